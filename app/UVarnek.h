@@ -1,0 +1,103 @@
+#pragma once
+
+// The window module: the main window with its controls and commands, the plot
+// settings the commands write, and (PlotDrawing.h) the grid and curve drawing.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class TPaintBox;
+}
+
+// Plot settings, set by the commands and read by the drawing routines.
+extern std::int32_t DecadeCount;   // 2 at start
+extern double StartDecade;         // 0.1 at start
+extern std::int32_t YTickCount;    // 10 or 20; 10 at start
+extern double YFullScale;          // 0 at start
+extern std::int32_t PlotWidth;     // the paint box's size in device pixels,
+extern std::int32_t PlotHeight;    // read by FormCreate
+extern std::string FormulaText;    // the formula at the last "Inserisci F(x)"
+extern std::uint8_t FormulaError;  // 0 accepted, 1 rejected
+
+class TFrmPianoCart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFrmPianoCart(QWidget* parent = nullptr);
+
+    // The controls, each with its name as Qt object name.
+    platform::TPaintBox* PntPianoCart;
+    QPushButton* BtnEsci;
+    QPushButton* BtnDisegna;
+    QPushButton* BtnCancella;
+    QLabel* lblDecadi;
+    QLineEdit* txtDecadi;
+    QPushButton* btnCoordinate;
+    QLabel* lblTesto;
+    QLabel* lblInizioDec;
+    QLineEdit* txtInitDec;
+    QLabel* lblAsseX;
+    QLabel* lblAsseY;
+    QLineEdit* txtYlineare;
+    QLabel* lblFunzione;
+    QLineEdit* txtFunzione;
+    QLineEdit* txtValidita;
+    QLabel* lblValidita;
+    QPushButton* btnInserisciF;
+    QLabel* lblautore;
+    QLabel* lblScriviFn;
+    QLabel* lblAvviso1;
+    QLabel* lblAvviso2;
+    QLabel* lblAvviso3;
+    QLabel* lblAvviso4;
+    QLabel* lblAvviso5;
+    QLabel* lblFun01;
+    QLabel* lblFun02;
+    QLabel* lblFun03;
+    QLabel* lblFun04;
+    QLabel* lblFun05;
+    QLabel* lblFun06;
+    QLabel* lblFun07;
+    QLabel* lblFun08;
+    QLabel* lblFun09;
+    QLabel* lblFun10;
+    QLabel* lblFun11;
+    QLabel* lblFun12;
+    QLabel* lblFun13;
+    QLabel* lblFun14;
+    QLabel* lblFun15;
+    QLabel* lblFun16;
+    QLabel* lblFun17;
+    QLabel* lblFun18;
+    QLabel* lblFun19;
+    QLabel* lblFun20;
+    QLabel* lblFun21;
+    QLabel* lblFun22;
+    QPushButton* btnAssiLog;
+    QGroupBox* grpAsseY;
+    QRadioButton* RbtnAsseY1;
+    QRadioButton* RbtnAsseY2;
+
+    // The event handlers; each is one command, run through the error box.
+    void FormCreate();
+    void btnAssiLogClick();
+    void btnInserisciFClick();
+    void RbtnAsseY1Click();
+    void RbtnAsseY2Click();
+    void btnCoordinateClick();
+    void BtnDisegnaClick();
+    void BtnCancellaClick();
+    void BtnEsciClick();
+};
+
+// The one window instance, made at start-up.
+extern TFrmPianoCart* FrmPianoCart;
