@@ -1,4 +1,4 @@
-#include "xmath.h"
+#include "XMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "floatfault.h"
+#include "FloatFault.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "floatfault.h"
+#include "FloatFault.h"
 
 namespace platform {
 

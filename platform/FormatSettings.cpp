@@ -1,0 +1,7 @@
+#include "FormatSettings.h"
+
+namespace platform {
+
+char DecimalSeparator = '.';
+
+}  // namespace platform
