@@ -1,0 +1,40 @@
+#pragma once
+
+// The paint box: a widget that keeps its drawing. Commands draw into an image
+// of its own through its canvas; a paint event only copies that image to the
+// screen, so the chart survives being covered, minimised or resized.
+
+#include <QImage>
+#include <QWidget>
+
+#include "Canvas.h"
+
+namespace platform {
+
+class TPaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+    // The drawing surface's size in device pixels (the widget's size scaled
+    // by the screen's pixel density).
+    int Width() const;
+    int Height() const;
+
+    TCanvas& Canvas() { return canvas_; }
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+
+    // Erases the drawing to the window's face colour at once.
+    void Repaint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+    TCanvas canvas_;
+};
+
+}  // namespace platform
