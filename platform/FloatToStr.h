@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The general number format of the axis labels: the value rounded to 15
+// significant digits, trailing zeros dropped, the decimal separator only
+// when fraction digits remain. Fixed notation when 0.0001 <= |value| < 10^15
+// after rounding, otherwise scientific («1E-5», «1,5E20»: no "+", no leading
+// zeros in the exponent). Zero, negative zero included, is "0".
+std::string FloatToStr(double value, char decimalSeparator);
+
+}  // namespace platform
