@@ -22,9 +22,11 @@ public:
     int Width() const;
     int Height() const;
 
-    TCanvas& Canvas() { return canvas_; }
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    // The canvas and its image, sized to the widget. The canvas draws with a
+    // white brush, a black solid pen and the widget's font scaled to device
+    // pixels.
+    TCanvas& Canvas();
+    QImage& Image();
 
     // Erases the drawing to the window's face colour at once.
     void Repaint();
@@ -33,6 +35,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize DeviceSize() const;
+    // Gives the image the widget's size in device pixels, erased, when it
+    // has another; a drawing of the right size is kept.
+    void FitImage();
+
     QImage image_;
     TCanvas canvas_;
 };
