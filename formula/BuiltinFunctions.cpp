@@ -1,0 +1,147 @@
+// The 21 functions of the formula language, with their domain guards.
+// Guards and values are computed in extended precision and each value is
+// stored as a double once, when it is yielded.
+
+#include <cmath>
+#include <cstdint>
+
+#include "Evaluator.h"
+#include "XMath.h"
+
+namespace fcalcd {
+
+using platform::Extended;
+using platform::StoreDouble;
+
+namespace {
+
+// ARCTANH bounds its argument to this instead of refusing it; the bound is
+// compared in extended precision and the replacement is its double.
+constexpr Extended kArcTanhBound = 0.999999999L;
+constexpr double kArcTanhReplacement = 0.999999999;
+// ARCSIN and ARCCOS give this double (not pi/2) at the ends of their bands.
+constexpr double kRightAngle = 1.570796;
+constexpr Extended kArcSinBand = 0.999999L;
+constexpr Extended kArcCosBand = 0.000001L;
+constexpr Extended kHalfTurn = 3.141592654L;
+// The logarithms refuse arguments below this.
+constexpr Extended kSmallestLogArgument = 1e-11L;
+// TAN is refused where |cos x| is this or less.
+constexpr Extended kSmallestTanCosine = 0.04L;
+// EXP is refused for |x| of this or more.
+constexpr Extended kExpBound = 25;
+
+// Formed once; the same bits as taking the logarithms at every call.
+const Extended kLnTwo = std::log(2.0L);
+const Extended kLnTen = std::log(10.0L);
+
+// 1 x 1 x 2 x ... x n, each partial product stored as a double; 1 for n <= 0.
+// From 171 on the product leaves the double range: an overflow fault.
+double Factorial(std::int64_t n) {
+    double product = 1;
+    for (std::int64_t i = 1; i <= n; ++i) product = StoreDouble(product * Extended(i));
+    return product;
+}
+
+}  // namespace
+
+// Enters on the first letter of a function name and leaves on the character
+// after its argument. With no name at the cursor nothing moves and the primary
+// is refused.
+double Evaluator::CallFunction() {
+    const FunctionId function = FindFunctionName(cursor_.text.substr(cursor_.position));
+    if (function == FunctionId::None) return Refuse();
+    cursor_.position += NameOf(function).size() - 1;  // onto the name's last letter
+    NextChar();
+    // The argument is read in full before any guard is looked at.
+    return ApplyFunction(function, ParsePrimary());
+}
+
+double Evaluator::ApplyFunction(FunctionId function, double x) {
+    const Extended X = x;
+    switch (function) {
+        case FunctionId::ArcTanh: {
+            const Extended bounded = X < -kArcTanhBound  ? -kArcTanhReplacement
+                                     : X > kArcTanhBound ? kArcTanhReplacement
+                                                         : x;
+            return StoreDouble(0.5L * platform::Ln((1 + bounded) / (1 - bounded)));
+        }
+        case FunctionId::ArcSinh:
+            // Far below zero the sum cancels to exactly 0: a division-by-zero fault.
+            return StoreDouble(platform::Ln(platform::Sqrt(X * X + 1) + X));
+        case FunctionId::ArcCosh:
+            // Below 1 the value is 0 and the error byte is left as it is.
+            if (!(X >= 1)) return 0;
+            return StoreDouble(platform::Ln(platform::Sqrt(X * X - 1) + X));
+        case FunctionId::ArcTan:
+            return StoreDouble(std::atan(X));
+        case FunctionId::ArcSin:
+            if (!(std::fabs(X) <= 1)) return Refuse();
+            if (X > kArcSinBand) return kRightAngle;
+            if (X < -kArcSinBand) return -kRightAngle;
+            return StoreDouble(std::atan(X / platform::Sqrt(1 - X * X)));
+        case FunctionId::ArcCos: {
+            if (!(std::fabs(X) <= 1)) return Refuse();
+            if (std::fabs(X) < kArcCosBand) return kRightAngle;
+            const Extended angle = std::atan(platform::Sqrt(1 - X * X) / X);
+            return StoreDouble(X > 0 ? angle : angle + kHalfTurn);
+        }
+        case FunctionId::LogDue:
+            if (!(X >= kSmallestLogArgument)) return Refuse();
+            return StoreDouble(platform::Ln(X) / kLnTwo);
+        case FunctionId::Tronca: {
+            // Rounds down: the whole part toward zero, less 1 for a negative x
+            // with a fraction.
+            std::int64_t whole = platform::Trunc64(X);
+            if (X < 0 && X != Extended(whole)) --whole;
+            return StoreDouble(Extended(whole));
+        }
+        case FunctionId::SinH: {
+            const Extended up = platform::Exp(X);
+            const Extended down = platform::Exp(-X);
+            return StoreDouble((up - down) / 2);
+        }
+        case FunctionId::CosH: {
+            const Extended up = platform::Exp(X);
+            const Extended down = platform::Exp(-X);
+            return StoreDouble((up + down) / 2);
+        }
+        case FunctionId::TanH: {
+            const Extended up = platform::Exp(X);
+            const Extended down = platform::Exp(-X);
+            return StoreDouble((up - down) / (up + down));
+        }
+        case FunctionId::Sqrt:
+            if (!(X >= 0)) return Refuse();
+            return StoreDouble(std::sqrt(X));
+        case FunctionId::Fact:
+            return Factorial(platform::Trunc64(X));
+        case FunctionId::Sqr:
+            return StoreDouble(X * X);
+        case FunctionId::Sin:
+            return StoreDouble(std::sin(X));
+        case FunctionId::Cos:
+            return StoreDouble(std::cos(X));
+        case FunctionId::Tan: {
+            const Extended cosine = std::cos(X);
+            if (!(std::fabs(cosine) > kSmallestTanCosine)) return Refuse();
+            return StoreDouble(std::sin(X) / cosine);
+        }
+        case FunctionId::Exp:
+            if (!(std::fabs(X) < kExpBound)) return Refuse();
+            return StoreDouble(platform::Exp(X));
+        case FunctionId::Abs:
+            return std::fabs(x);
+        case FunctionId::Log:
+            if (!(X >= kSmallestLogArgument)) return Refuse();
+            return StoreDouble(platform::Ln(X) / kLnTen);
+        case FunctionId::Ln:
+            if (!(X >= kSmallestLogArgument)) return Refuse();
+            return StoreDouble(platform::Ln(X));
+        case FunctionId::None:
+            break;
+    }
+    return Refuse();
+}
+
+}  // namespace fcalcd
