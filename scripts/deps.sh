@@ -26,4 +26,4 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6
 # for the fuzzer, an X server for the end-to-end checks, and the packaging
 # and validation tools.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-               xvfb xauth dpkg-dev file desktop-file-utils appstream)
+               xvfb xauth x11-utils dpkg-dev file desktop-file-utils appstream)
