@@ -1,5 +1,6 @@
 #include "PlotDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,12 +79,13 @@ void DrawDecade(platform::TCanvas& canvas, std::int32_t b, double startDecade) {
 // far off the surface on its own side, so that the segment still runs
 // toward the edge and nothing wraps.
 std::int32_t CurveRow(double t) {
-    const Extended row = PlotHeight / 2 - std::nearbyint(Extended{t} / 2);
-    constexpr Extended kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr Extended kHighest = std::numeric_limits<std::int32_t>::max();
-    if (row < kLowest)
+    // Any half beyond 2^40 puts the row past the 32-bit range either way.
+    constexpr Extended kFarBeyondAnyRow = 0x1p40L;
+    const Extended half = std::clamp(Extended{t} / 2, -kFarBeyondAnyRow, kFarBeyondAnyRow);
+    const std::int64_t row = PlotHeight / 2 - platform::Round64(half);
+    if (row < std::numeric_limits<std::int32_t>::min())
         return -kFarOffSurface;
-    if (row > kHighest)
+    if (row > std::numeric_limits<std::int32_t>::max())
         return PlotHeight + kFarOffSurface;
     return static_cast<std::int32_t>(row);
 }

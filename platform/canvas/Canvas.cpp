@@ -34,6 +34,49 @@ Span Clip(std::int64_t lo, std::int64_t hi, int size) {
     return {std::max<std::int64_t>(lo, 0), std::min<std::int64_t>(hi, size)};
 }
 
+// Writes one opaque colour to pixels on the surface: straight into the bits
+// of a 32-bit image, through setPixel for any other format. One is made per
+// drawing operation, so the image is detached and looked up once.
+class PixelWriter {
+public:
+    PixelWriter(QImage& image, TColor color)
+        : image_(image),
+          rgb_(ToQRgb(color)),
+          bits_(Is32Bit(image.format()) ? image.bits() : nullptr),
+          bytesPerLine_(image.bytesPerLine()) {}
+
+    void Put(std::int64_t x, std::int64_t y) const {
+        if (bits_)
+            Row(y)[x] = rgb_;
+        else
+            image_.setPixel(static_cast<int>(x), static_cast<int>(y), rgb_);
+    }
+
+    // Pixels x1 .. x2 - 1 of row y.
+    void PutRun(std::int64_t x1, std::int64_t x2, std::int64_t y) const {
+        if (bits_) {
+            std::fill(Row(y) + x1, Row(y) + x2, rgb_);
+            return;
+        }
+        for (std::int64_t x = x1; x < x2; ++x)
+            Put(x, y);
+    }
+
+private:
+    QRgb* Row(std::int64_t y) const { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
+
+    static bool Is32Bit(QImage::Format format) {
+        // The colours are opaque, so premultiplied or not makes no difference.
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+               format == QImage::Format_ARGB32_Premultiplied;
+    }
+
+    QImage& image_;
+    QRgb rgb_;
+    uchar* bits_;
+    qsizetype bytesPerLine_;
+};
+
 }  // namespace
 
 void TCanvas::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -42,10 +85,9 @@ void TCanvas::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
     const Span ys = Clip(y1, y2, surface_.height());
     if (xs.Empty() || ys.Empty())
         return;
-    const QRgb rgb = ToQRgb(color);
+    const PixelWriter writer(surface_, color);
     for (std::int64_t y = ys.lo; y < ys.hi; ++y)
-        for (std::int64_t x = xs.lo; x < xs.hi; ++x)
-            PutPixel(static_cast<int>(x), static_cast<int>(y), rgb);
+        writer.PutRun(xs.lo, xs.hi, y);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -119,15 +161,15 @@ void TCanvas::LineTo(int x, int y) {
     const __int128 numerator = __int128{2} * kFirst * minorLength + n;
     std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
     std::int64_t remainder = static_cast<std::int64_t>(numerator % twoN);
-    const QRgb rgb = ToQRgb(Pen.Color);
+    const PixelWriter writer(surface_, Pen.Color);
     for (std::int64_t k = kFirst; k < kEnd; ++k) {
         const std::int64_t minor = minorStart + minorSign * offset;
         if (minor >= 0 && minor < minorSize) {
-            const int major = static_cast<int>(majorStart + majorSign * k);
+            const std::int64_t major = majorStart + majorSign * k;
             if (xMajor)
-                PutPixel(major, static_cast<int>(minor), rgb);
+                writer.Put(major, minor);
             else
-                PutPixel(static_cast<int>(minor), major, rgb);
+                writer.Put(minor, major);
         }
         remainder += 2 * minorLength;
         if (remainder >= twoN) {  // 2 * |d_minor| <= 2n: at most one carry
@@ -162,19 +204,7 @@ TColor TCanvas::Pixel(int x, int y) const {
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
     if (surface_.valid(x, y))
-        PutPixel(x, y, ToQRgb(color));
-}
-
-void TCanvas::PutPixel(int x, int y, QRgb rgb) {
-    switch (surface_.format()) {
-        case QImage::Format_RGB32:
-        case QImage::Format_ARGB32:
-        case QImage::Format_ARGB32_Premultiplied:  // opaque colours only
-            reinterpret_cast<QRgb*>(surface_.scanLine(y))[x] = rgb;
-            break;
-        default:
-            surface_.setPixel(x, y, rgb);
-    }
+        PixelWriter(surface_, color).Put(x, y);
 }
 
 }  // namespace platform

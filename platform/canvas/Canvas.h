@@ -70,7 +70,6 @@ private:
     // Fills [x1, x2) x [y1, y2), clipped to the surface.
     void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                   TColor color);
-    void PutPixel(int x, int y, QRgb rgb);  // (x, y) on the surface
 
     QImage& surface_;
     int penX_ = 0;
