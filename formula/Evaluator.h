@@ -54,7 +54,10 @@ private:
     double PowerOfMagnitude(double magnitude, double exponent, bool negative);
 
     double CallFunction();
-    double ApplyFunction(FunctionId function, double x);
+    // Kept out of line, so that their frames are not on the stack while the
+    // argument's reading recurses.
+    [[gnu::noinline]] FunctionId FunctionNameAtCursor() const;
+    [[gnu::noinline]] double ApplyFunction(FunctionId function, double x);
 
     // A foreseen failure: the error byte is set and the value is 0.
     double Refuse() {
