@@ -97,6 +97,15 @@ public:
     void BtnDisegnaClick();
     void BtnCancellaClick();
     void BtnEsciClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Gives the restored window its designed outer size, once the window
+    // system's frame is known.
+    void FitRestoredFrame();
+    bool restoredFrameFitted_ = false;
 };
 
 // The one window instance, made at start-up.

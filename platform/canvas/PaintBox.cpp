@@ -15,13 +15,17 @@ int TPaintBox::Width() const { return DeviceSize().width(); }
 
 int TPaintBox::Height() const { return DeviceSize().height(); }
 
+// Whoever takes the canvas or the image is about to draw: the screen shows
+// the result once the command has run.
 TCanvas& TPaintBox::Canvas() {
     FitImage();
+    update();
     return canvas_;
 }
 
 QImage& TPaintBox::Image() {
     FitImage();
+    update();
     return image_;
 }
 

@@ -22,9 +22,9 @@ public:
     int Width() const;
     int Height() const;
 
-    // The canvas and its image, sized to the widget. The canvas draws with a
-    // white brush, a black solid pen and the widget's font scaled to device
-    // pixels.
+    // The canvas and its image, sized to the widget; taking either schedules
+    // a paint. The canvas draws with a white brush, a black solid pen and the
+    // widget's font scaled to device pixels.
     TCanvas& Canvas();
     QImage& Image();
 

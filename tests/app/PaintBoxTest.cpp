@@ -2,6 +2,22 @@
 
 #include "PaintBox.h"
 
+namespace {
+
+class CountingPaintBox : public platform::TPaintBox {
+public:
+    using TPaintBox::TPaintBox;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        TPaintBox::paintEvent(event);
+    }
+};
+
+}  // namespace
+
 // Runs once at ratio 1 and once more with QT_SCALE_FACTOR=2.
 class PaintBoxTest : public QObject {
     Q_OBJECT
@@ -12,7 +28,7 @@ public:
         font.setPixelSize(11);
         window_.setFont(font);
         window_.resize(700, 500);
-        box_ = new platform::TPaintBox(&window_);
+        box_ = new CountingPaintBox(&window_);
         box_->setGeometry(40, 30, 600, 400);
     }
 
@@ -27,7 +43,7 @@ private:
     }
 
     QWidget window_;
-    platform::TPaintBox* box_;
+    CountingPaintBox* box_;
 
 private slots:
     void sizeIsInDevicePixels() {
@@ -37,6 +53,15 @@ private slots:
         QCOMPARE(box_->Image().size(), QSize(600, 400) * Ratio());
         QCOMPARE(box_->Canvas().Font.pixelSize(), 11 * Ratio());
         QCOMPARE(box_->Canvas().Font.family(), window_.font().family());
+    }
+
+    void drawingOnTheCanvasIsPaintedAfterwards() {
+        window_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window_));
+        QCoreApplication::processEvents();
+        box_->paints = 0;
+        box_->Canvas().Rectangle(0, 0, 10, 10);
+        QTRY_VERIFY(box_->paints > 0);
     }
 
     void repaintErasesToTheFaceColour() {
@@ -57,7 +82,6 @@ private slots:
         platform::TCanvas& canvas = box_->Canvas();
         canvas.Rectangle(0, 0, box_->Width(), box_->Height());
         canvas.SetPixel(5, 5, platform::clBlack);
-        box_->update();
         QCOMPARE(OnScreen(), box_->Image());
 
         window_.hide();
