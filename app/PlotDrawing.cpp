@@ -23,9 +23,9 @@ std::int32_t YLabelSpacing = 0;
 
 namespace {
 
-constexpr int kMinorLinesPerDecade = 9;      // the lines of 1 x .. 9 x the decade's value
-constexpr int kSamplesPerDecade = 901;       // from the decade's value to ten times it
-constexpr int kYLabelPairs = 5;              // labels above and below the axis
+constexpr int kLinesPerDecade = 9;                // at 1 x .. 9 x the decade's value
+constexpr int kSamplesPerDecade = 901;            // from the decade's value to ten times it
+constexpr int kYLabelPairs = 5;                   // labels above and below the axis
 constexpr std::int32_t kFarOffSurface = 1 << 24;  // rows beyond the surface for clamped points
 
 platform::TCanvas& Surface() { return FrmPianoCart->PntPianoCart->Canvas(); }
@@ -53,12 +53,14 @@ void VerticalLine(platform::TCanvas& canvas, std::int32_t x, platform::TColor co
     canvas.LineTo(x, PlotHeight);
 }
 
-std::string LabelText(double value) { return platform::FloatToStr(value, platform::DecimalSeparator); }
+std::string LabelText(double value) {
+    return platform::FloatToStr(value, platform::DecimalSeparator);
+}
 
 void DrawDecade(platform::TCanvas& canvas, std::int32_t b, double startDecade) {
     DecadeBase = PowerOfTen(b);
     const double label = StoreDouble(Extended{startDecade} * DecadeBase);
-    for (int i = 1; i <= kMinorLinesPerDecade; ++i) {
+    for (int i = 1; i <= kLinesPerDecade; ++i) {
         // Held as an extended whole number, so that decades beyond 10^9 do
         // not wrap to a negative value.
         const Extended v = std::nearbyint(i * Extended{DecadeBase});

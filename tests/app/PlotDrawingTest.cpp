@@ -27,6 +27,7 @@ using platform::TColor;
 using platform::TextOutCall;
 
 using Points = std::set<std::pair<int, int>>;
+using Texts = std::vector<std::string>;
 
 // The minor lines of the start-up grid, 2 decades from 0.1.
 const std::vector<int> kMinorLinesOfTwoDecades = {90,  143, 180, 209, 233, 253, 270, 286,
@@ -74,8 +75,8 @@ protected:
         return points;
     }
 
-    std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
+    Texts TextsDrawn() {
+        Texts texts;
         for (const TextOutCall& call : Canvas().TextLog)
             texts.push_back(call.text);
         return texts;
@@ -116,7 +117,10 @@ TEST_F(PlotDrawingTest, StartUpGridLinesAndTicks) {
     for (int y = 0; y < 400; ++y) {
         const bool frameOrAxis = y == 0 || y == 399 || y == 200;
         const bool horizontal = y % 40 == 0;
-        EXPECT_EQ(At(150, y), frameOrAxis ? clBlack : horizontal ? clSkyBlue : clWhite) << "row " << y;
+        EXPECT_EQ(At(150, y), frameOrAxis  ? clBlack
+                              : horizontal ? clSkyBlue
+                                           : clWhite)
+            << "row " << y;
     }
 
     EXPECT_EQ(Canvas().Pen.Color, clBlack);
@@ -126,9 +130,9 @@ TEST_F(PlotDrawingTest, StartUpGridLinesAndTicks) {
 TEST_F(PlotDrawingTest, StartUpGridLabels) {
     DrawLogGrid(2, 0.1);
     const std::vector<TextOutCall> expected = {
-        {1, 200, "0,1"}, {300, 200, "1"},                                          // decades
-        {2, 400, "-10"}, {2, 360, "-8"}, {2, 320, "-6"}, {2, 280, "-4"}, {2, 240, "-2"},  // Y
-        {2, 160, "2"},   {2, 120, "4"},  {2, 80, "6"},   {2, 40, "8"},   {2, 0, "10"},
+        {1, 200, "0,1"}, {300, 200, "1"},  // decades
+        {2, 400, "-10"}, {2, 360, "-8"},  {2, 320, "-6"}, {2, 280, "-4"}, {2, 240, "-2"},  // Y
+        {2, 160, "2"},   {2, 120, "4"},   {2, 80, "6"},   {2, 40, "8"},   {2, 0, "10"},
     };
     EXPECT_EQ(Canvas().TextLog, expected);
     EXPECT_EQ(YLabelSpacing, 40);
@@ -148,8 +152,8 @@ TEST_F(PlotDrawingTest, TwentyTicksGiveLinesEveryTwentyPixelsAndTheSameLabels) {
         const TColor expected = y == 200 ? clBlack : y % 20 == 0 ? clSkyBlue : clWhite;
         EXPECT_EQ(At(150, y), expected) << "row " << y;
     }
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"0,1", "1", "-10", "-8", "-6", "-4", "-2", "2",
-                                                 "4", "6", "8", "10"}));
+    EXPECT_EQ(TextsDrawn(),
+              (Texts{"0,1", "1", "-10", "-8", "-6", "-4", "-2", "2", "4", "6", "8", "10"}));
 }
 
 // The whole-pixel scale for 1 to 9 decades: pixels per unit of ln, the last
@@ -189,36 +193,46 @@ TEST_F(PlotDrawingTest, OneDecadeLines) {
     const std::set<int> minor = {181, 287, 362, 420, 468, 508, 543, 573};
     for (int x = 1; x < 599; ++x)
         EXPECT_EQ(At(x, 100), minor.count(x) ? clSkyBlue : clWhite) << "column " << x;
-    EXPECT_EQ(Texts().front(), "0,1");
+    EXPECT_EQ(TextsDrawn().front(), "0,1");
 }
 
-TEST_F(PlotDrawingTest, LabelTexts) {
+// The Y labels from the bottom up, the one of -YFullScale first.
+TEST_F(PlotDrawingTest, YLabelTexts) {
+    const std::pair<double, Texts> cases[] = {
+        {0, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {1, {"-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4", "0,6", "0,8", "1"}},
+        {3, {"-3", "-2,4", "-1,8", "-1,2", "-0,6", "0,6", "1,2", "1,8", "2,4", "3"}},
+        {0.0001,
+         {"-0,0001", "-8E-5", "-6E-5", "-4E-5", "-2E-5", "2E-5", "4E-5", "6E-5", "8E-5", "0,0001"}},
+        {-1, {"1", "0,8", "0,6", "0,4", "0,2", "-0,2", "-0,4", "-0,6", "-0,8", "-1"}},
+    };
+    for (const auto& [fullScale, expected] : cases) {
+        YFullScale = fullScale;
+        Canvas().TextLog.clear();
+        DrawLogGrid(1, 0.1);
+        const Texts texts = TextsDrawn();
+        EXPECT_EQ(Texts(texts.begin() + 1, texts.end()), expected) << "YFullScale " << fullScale;
+    }
+}
+
+TEST_F(PlotDrawingTest, DecadeLabelTexts) {
     struct Case {
-        double yFullScale;
         int decades;
         double startDecade;
-        std::vector<std::string> texts;  // decades, then Y from the bottom up
+        Texts expected;
     };
     const Case cases[] = {
-        {0, 2, 0.1, {"0,1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {1, 2, 0.1, {"0,1", "1", "-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4", "0,6", "0,8", "1"}},
-        {3, 1, 0.1, {"0,1", "-3", "-2,4", "-1,8", "-1,2", "-0,6", "0,6", "1,2", "1,8", "2,4", "3"}},
-        {0.0001, 1, 0.1,
-         {"0,1", "-0,0001", "-8E-5", "-6E-5", "-4E-5", "-2E-5", "2E-5", "4E-5", "6E-5", "8E-5",
-          "0,0001"}},
-        {-1, 1, 0.1, {"0,1", "1", "0,8", "0,6", "0,4", "0,2", "-0,2", "-0,4", "-0,6", "-0,8", "-1"}},
-        {1, 3, 0.2, {"0,2", "2", "20", "-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4", "0,6", "0,8", "1"}},
-        {1, 4, 0.00001,
-         {"1E-5", "0,0001", "0,001", "0,01", "-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4",
-          "0,6", "0,8", "1"}},
-        {1, 2, 0, {"0", "0", "-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4", "0,6", "0,8", "1"}},
-        {1, 2, -0.1, {"-0,1", "-1", "-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4", "0,6", "0,8", "1"}},
+        {3, 0.2, {"0,2", "2", "20"}},
+        {4, 0.00001, {"1E-5", "0,0001", "0,001", "0,01"}},
+        {2, 0, {"0", "0"}},
+        {2, -0.1, {"-0,1", "-1"}},
     };
     for (const Case& c : cases) {
-        YFullScale = c.yFullScale;
         Canvas().TextLog.clear();
         DrawLogGrid(c.decades, c.startDecade);
-        EXPECT_EQ(Texts(), c.texts) << "YFullScale " << c.yFullScale << ", start " << c.startDecade;
+        const Texts texts = TextsDrawn();
+        EXPECT_EQ(Texts(texts.begin(), texts.begin() + c.decades), c.expected)
+            << "start " << c.startDecade;
     }
 }
 
@@ -259,7 +273,7 @@ TEST_F(PlotDrawingTest, NegativeDecadesDrawNoVerticalLinesAndKeepThePenInForce) 
     for (int x = 1; x < 599; ++x)
         EXPECT_EQ(At(x, 100), clWhite) << "column " << x;
     EXPECT_EQ(At(300, 200), clBlack);
-    EXPECT_EQ(Texts().size(), 10u);  // the Y labels only
+    EXPECT_EQ(TextsDrawn().size(), 10u);  // the Y labels only
 }
 
 // With 10 decades and more the line values leave 32 bits; every decade still
@@ -269,7 +283,7 @@ TEST_F(PlotDrawingTest, TenAndMoreDecadesDrawEveryDecade) {
         Canvas().TextLog.clear();
         Canvas().Pen.Color = clBlack;
         DrawLogGrid(decades, 0.1);
-        const std::vector<std::string> texts = Texts();
+        const Texts texts = TextsDrawn();
         ASSERT_EQ(texts.size(), decades + 10u);
         EXPECT_EQ(texts[decades - 1], decades == 10 ? "100000000" : "10000000000");
         int decadeLines = 0;
