@@ -15,16 +15,6 @@ using platform::Extended;
 
 namespace {
 
-constexpr std::array<Extended, 28> kExactPowersOfTen = [] {
-    std::array<Extended, 28> powers{};
-    Extended power = 1;
-    for (Extended& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // A whole number in 32-bit limbs, least significant first. The room covers
 // 5^k for every k that DivideByLargePowerOfTen works out (about 12 300 bits)
 // and the doubled remainder beside it.
@@ -153,7 +143,7 @@ Extended DivideByLargePowerOfTen(Extended m, std::size_t k) {
 }  // namespace
 
 Extended DivideByPowerOfTen(Extended m, std::size_t k) {
-    if (k < kExactPowersOfTen.size()) return m / kExactPowersOfTen[k];
+    if (k < detail::kExactPowersOfTen.size()) return m / detail::kExactPowersOfTen[k];
     if (m == 0) return 0;
     return DivideByLargePowerOfTen(m, k);
 }

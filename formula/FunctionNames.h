@@ -48,7 +48,11 @@ constexpr FunctionId FindFunctionName(std::string_view text) {
     const std::size_t letter = static_cast<std::size_t>(text[0] - 'A');
     for (std::size_t i = 0; i < detail::kNamesByFirstLetter.count[letter]; ++i) {
         const FunctionId id = detail::kNamesByFirstLetter.ids[letter][i];
-        if (text.starts_with(FunctionNames[static_cast<std::size_t>(id)])) return id;
+        const std::string_view name = FunctionNames[static_cast<std::size_t>(id)];
+        if (text.size() < name.size()) continue;
+        std::size_t same = 1;  // the first letter chose the list
+        while (same < name.size() && text[same] == name[same]) ++same;
+        if (same == name.size()) return id;
     }
     return FunctionId::None;
 }

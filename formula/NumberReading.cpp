@@ -1,3 +1,6 @@
+// The general reading of a number: any count of digits, and a run that a
+// second "." or an "X" stops.
+
 #include "NumberReading.h"
 
 #include <cstdint>
@@ -16,7 +19,7 @@ constexpr std::uint64_t kExactGatherLimit = (UINT64_MAX - 9) / 10;
 
 }  // namespace
 
-NumberRun ReadNumber(std::string_view text) {
+NumberRun detail::ReadAnyNumber(std::string_view text) {
     std::size_t i = 0;
     std::uint64_t exact = 0;
     Extended wide = 0;         // m, once it no longer fits the integer

@@ -22,13 +22,16 @@ struct ValueCase {
     double value;
 };
 
-void ExpectExactValues(const std::vector<ValueCase>& cases) {
+// Each formula, accepted, gives the value exactly, with the byte as expected.
+void ExpectEvaluations(const std::vector<ValueCase>& cases, std::uint8_t expectedError) {
     for (const ValueCase& c : cases) {
         const testing::Evaluation result = EvaluateAccepted(c.formula, c.x);
-        EXPECT_EQ(result.error, 0) << c.formula << " at X = " << c.x;
+        EXPECT_EQ(result.error, expectedError) << c.formula << " at X = " << c.x;
         EXPECT_EQ(result.value, c.value) << c.formula << " at X = " << c.x;
     }
 }
+
+void ExpectExactValues(const std::vector<ValueCase>& cases) { ExpectEvaluations(cases, 0); }
 
 TEST(EvaluateFormula, ReadsOperatorsSignsAndPowersWithTheirPrecedence) {
     ExpectExactValues({
@@ -75,7 +78,7 @@ TEST(EvaluateFormula, PowersOfNegativeBasesFollowTheExponentsShape) {
 }
 
 TEST(EvaluateFormula, RefusedOperationsGiveZeroWithTheByteSet) {
-    const ValueCase refused[] = {
+    ExpectEvaluations({
         {"1/0", 0, 0},
         {"X/(X-X)", 3, 0},
         {"X/(X-X)", -0.5, 0},
@@ -95,12 +98,7 @@ TEST(EvaluateFormula, RefusedOperationsGiveZeroWithTheByteSet) {
         {"(-8)^(1/(3))", 0, 0},    // the denominator reads as 0, even
         {"(-8)^(1/2/3)", 0, 0},
         {"(-8)^(1/X)", 3, 0},
-    };
-    for (const ValueCase& c : refused) {
-        const testing::Evaluation result = EvaluateAccepted(c.formula, c.x);
-        EXPECT_EQ(result.error, 1) << c.formula << " at X = " << c.x;
-        EXPECT_EQ(result.value, 0) << c.formula << " at X = " << c.x;
-    }
+    }, 1);
 }
 
 TEST(EvaluateFormula, TheByteIsNeverCleared) {
