@@ -65,23 +65,27 @@ void Native(benchmark::State& state, Formula formula) {
     ReportPerEvaluation(state);
 }
 
-// The engine's arithmetic: every value stored as a double, the functions and
-// powers formed in extended precision, a power as exp(ln(base) y) refused
-// where |ln(base) y| reaches 50.
+// The engine's arithmetic, written out: operands widened to extended
+// precision and every result stored as a double; a power formed as
+// exp(ln|base| y), refused (0) where |ln|base| y| reaches 50.
 using Extended = long double;
 double Stored(Extended v) { return static_cast<double>(v); }
-double ExtendedPower(double base, double y) {
-    const Extended t = std::log(static_cast<Extended>(std::fabs(base))) * y;
+Extended Wide(double v) { return v; }
+double Sum(double a, double b) { return Stored(Wide(a) + b); }
+double Difference(double a, double b) { return Stored(Wide(a) - b); }
+double Product(double a, double b) { return Stored(Wide(a) * b); }
+double Quotient(double a, double b) { return Stored(Wide(a) / b); }
+double Root(double x) { return Stored(std::sqrt(Wide(x))); }
+double Log10(double x) { return Stored(std::log(Wide(x)) / std::log(10.0L)); }
+double Power(double base, double y) {
+    const Extended t = std::log(Wide(std::fabs(base))) * y;
     return std::fabs(t) < 50 ? Stored(std::exp(t)) : 0;
 }
-double ExtendedLog10(double x) { return Stored(std::log(static_cast<Extended>(x)) / std::log(10.0L)); }
 
 const std::string kLowPass = "20*LOG(1/SQRT(1+(X/1000)^(2)))";
 double LowPass(double x) { return 20 * std::log10(1 / std::sqrt(1 + std::pow(x / 1000, 2))); }
 double LowPassExtended(double x) {
-    const double power = ExtendedPower(Stored(x / 1000.0L), 2);
-    const double root = Stored(std::sqrt(static_cast<Extended>(Stored(1 + static_cast<Extended>(power)))));
-    return Stored(20 * static_cast<Extended>(ExtendedLog10(Stored(1 / static_cast<Extended>(root)))));
+    return Product(20, Log10(Quotient(1, Root(Sum(1, Power(Quotient(x, 1000), 2))))));
 }
 
 const std::string kResonance = "20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))";
@@ -89,35 +93,34 @@ double Resonance(double x) {
     return 20 * std::log10(1 / std::sqrt(std::pow(1 - std::pow(x, 2), 2) + std::pow(0.2 * x, 2)));
 }
 double ResonanceExtended(double x) {
-    const double detuning = ExtendedPower(Stored(1 - static_cast<Extended>(ExtendedPower(x, 2))), 2);
-    const double damping = ExtendedPower(Stored(static_cast<Extended>(0.2) * x), 2);
-    const double root = Stored(std::sqrt(static_cast<Extended>(Stored(static_cast<Extended>(detuning) + damping))));
-    return Stored(20 * static_cast<Extended>(ExtendedLog10(Stored(1 / static_cast<Extended>(root)))));
+    const double detuning = Power(Difference(1, Power(x, 2)), 2);
+    const double damping = Power(Product(0.2, x), 2);
+    return Product(20, Log10(Quotient(1, Root(Sum(detuning, damping)))));
 }
 
 const std::string kDampedSine = "SIN(X)*EXP(-X/10)";
 double DampedSine(double x) { return std::sin(x) * std::exp(-x / 10); }
 double DampedSineExtended(double x) {
-    const double sine = Stored(std::sin(static_cast<Extended>(x)));
-    const Extended decay = Stored(-x / 10.0L);
-    return Stored(sine * (std::fabs(decay) < 25 ? static_cast<Extended>(Stored(std::exp(decay))) : 0));
+    const double decay = Quotient(-x, 10);
+    const double envelope = std::fabs(decay) < 25 ? Stored(std::exp(Wide(decay))) : 0;
+    return Product(Stored(std::sin(Wide(x))), envelope);
 }
 
 const std::string kPolynomial =
-    "0.001257*X^(6)-0.027143*X^(5)+0.154682*X^(4)-0.435218*X^(3)+1.287573*X^(2)-2.361925*X+3.517376";
+    "0.001257*X^(6)-0.027143*X^(5)+0.154682*X^(4)-0.435218*X^(3)"
+    "+1.287573*X^(2)-2.361925*X+3.517376";
 double Polynomial(double x) {
     return 0.001257 * std::pow(x, 6) - 0.027143 * std::pow(x, 5) + 0.154682 * std::pow(x, 4) -
            0.435218 * std::pow(x, 3) + 1.287573 * std::pow(x, 2) - 2.361925 * x + 3.517376;
 }
 double PolynomialExtended(double x) {
-    const double coefficients[] = {0.001257, -0.027143, 0.154682, -0.435218, 1.287573};
-    double sum = 0;
-    for (int n = 6; n >= 2; --n) {
-        sum = Stored(sum + static_cast<Extended>(Stored(static_cast<Extended>(coefficients[6 - n]) *
-                                                        ExtendedPower(x, n))));
-    }
-    const double linear = Stored(static_cast<Extended>(2.361925) * x);
-    return Stored(Stored(sum - static_cast<Extended>(linear)) + 3.517376);
+    double sum = Product(0.001257, Power(x, 6));
+    sum = Difference(sum, Product(0.027143, Power(x, 5)));
+    sum = Sum(sum, Product(0.154682, Power(x, 4)));
+    sum = Difference(sum, Product(0.435218, Power(x, 3)));
+    sum = Sum(sum, Product(1.287573, Power(x, 2)));
+    sum = Difference(sum, Product(2.361925, x));
+    return Sum(sum, 3.517376);
 }
 
 BENCHMARK_CAPTURE(Engine, LowPass, kLowPass);

@@ -124,7 +124,9 @@ std::string Framed(const std::string& formula) {
     framed.reserve(formula.size() + 3);
     framed += '$';
     if (formula.size() >= 2 && formula[0] == '-' && formula[1] == '(') framed += '0';
-    for (const char c : formula) framed += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    for (const char c : formula) {
+        framed += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
     framed += '$';
     return framed;
 }

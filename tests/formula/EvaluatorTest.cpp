@@ -128,6 +128,38 @@ TEST(EvaluateFormula, ARejectedFormulaGivesZeroAtEveryX) {
     }
 }
 
+// Text that the check rejected, read with a byte at 0: the evaluation ends,
+// reads nothing outside the text, and where it meets no name or no closing
+// ")" for a negative base's exponent it refuses.
+TEST(EvaluateFormula, ReadsRejectedTextSafely) {
+    const ValueCase cases[] = {
+        {"(-2)^(2", 0, 0},  // the exponent's scan reaches the end of the text
+        {"(-2)^(((", 0, 0},
+        {"FOO(X)", 0, 0},   // no name at the cursor
+        {"SIN", 0, 0},      // a name with no argument
+        {"2*LOGDU(8)", 0, 0},
+        {"()", 0, 0},
+        {")(", 0, 0},
+        {"X+", 0, 0},
+        {"X^", 0, 0},
+        {"1.5.", 0, 15},
+        {"1,5", 0, 1},      // what follows the expression is not read
+        {"X)", 7, 7},
+        {"2*-3", 0, -6},
+        {"2^3", 0, 8},
+        {"--X", 1, 0},
+    };
+    for (const ValueCase& c : cases) {
+        std::uint8_t formulaError = 0;
+        CheckFormula(c.formula, formulaError);
+        ASSERT_EQ(formulaError, 1) << c.formula;
+        std::uint8_t error = 0;
+        const double value = EvaluateFormula(error, c.x);
+        EXPECT_EQ(value, c.value) << c.formula;
+        EXPECT_EQ(error, c.value == 0 ? 1 : 0) << c.formula;
+    }
+}
+
 TEST(EvaluateFormula, ARejectedFormulaIsStillReadAndCanFault) {
     std::uint8_t formulaError = 0;
     CheckFormula("FACT(171)+-1", formulaError);
@@ -145,7 +177,8 @@ TEST(EvaluateFormula, OverflowingArithmeticRaisesTheOverflowFault) {
 }
 
 TEST(EvaluateFormula, FirstFaultWins) {
-    EXPECT_EQ(FaultOf("TRONCA(10000000000000000000)+FACT(171)"), "Invalid floating point operation");
+    EXPECT_EQ(FaultOf("TRONCA(10000000000000000000)+FACT(171)"),
+              "Invalid floating point operation");
     EXPECT_EQ(FaultOf("FACT(171)+TRONCA(10000000000000000000)"), "Floating point overflow");
 }
 
