@@ -22,6 +22,8 @@ char LocaleDecimalSeparator() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the window to the installed desktop entry (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varnek.Varnek"));
     platform::DecimalSeparator = LocaleDecimalSeparator();
 
     TFrmPianoCart window;
