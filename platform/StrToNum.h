@@ -11,11 +11,17 @@
 
 namespace platform {
 
-// A text that is not a number of the asked kind; what() is the message the
-// error box shows.
+// A text that is not a number of the asked kind. Message() is the message the
+// error box shows; what() gives the same text only up to a NUL, which the
+// quoted text may hold.
 class ConversionError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A whole number that fits in 32 signed bits: decimal with an optional sign,

@@ -6,6 +6,8 @@
 
 #include <exception>
 
+#include "StrToNum.h"
+
 namespace platform {
 
 namespace {
@@ -50,9 +52,11 @@ void ShowErrorBox(const std::string& message) {
 void RunCommand(const std::function<void()>& command) {
     try {
         command();
+    } catch (const ConversionError& error) {
+        ShowErrorBox(error.Message());  // the whole quoted text, a NUL included
     } catch (const std::exception& error) {
-        // The conversion errors, the floating-point faults and any other
-        // error alike: the message is the box's text.
+        // The floating-point faults and any other error alike: the message
+        // is the box's text.
         ShowErrorBox(error.what());
     }
 }
