@@ -1,14 +1,23 @@
 // The formula engine on one plot's worth of abscissas (9 decades of 901
-// samples from 0.001), beside native code of the same formulas: in plain
-// double arithmetic (Native), and as the engine's own extended-precision
-// operations without any reading (ExtendedMaths), the floor that no reading
-// can go under. Each case reports the time per evaluation; the engine
-// re-reads the text every time.
+// samples from 0.001), beside three references for each formula:
+// - ExtendedMaths: the engine's own extended-precision operations written as
+//   native code, without any reading: the floor that no reading goes under;
+// - Native: the same formula in plain double arithmetic;
+// - MuParser: a generic expression library that compiles the text to bytecode
+//   once, evaluating the same formula in its own syntax with X bound to a
+//   double.
+// Each case reports the time per evaluation; the engine re-reads the text
+// every time. At the end a table sets the four side by side with their
+// ratios, from the fastest repetition of each case.
 
 #include <benchmark/benchmark.h>
+#include <muParser.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,30 +50,6 @@ void ReportPerEvaluation(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Engine(benchmark::State& state, const std::string& formula) {
-    std::uint8_t formulaError = 0;
-    fcalcd::CheckFormula(formula, formulaError);
-    if (formulaError != 0) {
-        state.SkipWithError("formula rejected");
-        return;
-    }
-    for (auto _ : state) {
-        for (const double x : kAbscissas) {
-            std::uint8_t error = formulaError;  // the plotter's private copy
-            benchmark::DoNotOptimize(fcalcd::EvaluateFormula(error, x));
-        }
-    }
-    ReportPerEvaluation(state);
-}
-
-template <typename Formula>
-void Native(benchmark::State& state, Formula formula) {
-    for (auto _ : state) {
-        for (const double x : kAbscissas) benchmark::DoNotOptimize(formula(x));
-    }
-    ReportPerEvaluation(state);
-}
-
 // The engine's arithmetic, written out: operands widened to extended
 // precision and every result stored as a double; a power formed as
 // exp(ln|base| y), refused (0) where |ln|base| y| reaches 50.
@@ -82,13 +67,11 @@ double Power(double base, double y) {
     return std::fabs(t) < 50 ? Stored(std::exp(t)) : 0;
 }
 
-const std::string kLowPass = "20*LOG(1/SQRT(1+(X/1000)^(2)))";
 double LowPass(double x) { return 20 * std::log10(1 / std::sqrt(1 + std::pow(x / 1000, 2))); }
 double LowPassExtended(double x) {
     return Product(20, Log10(Quotient(1, Root(Sum(1, Power(Quotient(x, 1000), 2))))));
 }
 
-const std::string kResonance = "20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))";
 double Resonance(double x) {
     return 20 * std::log10(1 / std::sqrt(std::pow(1 - std::pow(x, 2), 2) + std::pow(0.2 * x, 2)));
 }
@@ -98,7 +81,6 @@ double ResonanceExtended(double x) {
     return Product(20, Log10(Quotient(1, Root(Sum(detuning, damping)))));
 }
 
-const std::string kDampedSine = "SIN(X)*EXP(-X/10)";
 double DampedSine(double x) { return std::sin(x) * std::exp(-x / 10); }
 double DampedSineExtended(double x) {
     const double decay = Quotient(-x, 10);
@@ -106,9 +88,6 @@ double DampedSineExtended(double x) {
     return Product(Stored(std::sin(Wide(x))), envelope);
 }
 
-const std::string kPolynomial =
-    "0.001257*X^(6)-0.027143*X^(5)+0.154682*X^(4)-0.435218*X^(3)"
-    "+1.287573*X^(2)-2.361925*X+3.517376";
 double Polynomial(double x) {
     return 0.001257 * std::pow(x, 6) - 0.027143 * std::pow(x, 5) + 0.154682 * std::pow(x, 4) -
            0.435218 * std::pow(x, 3) + 1.287573 * std::pow(x, 2) - 2.361925 * x + 3.517376;
@@ -123,17 +102,145 @@ double PolynomialExtended(double x) {
     return Sum(sum, 3.517376);
 }
 
-BENCHMARK_CAPTURE(Engine, LowPass, kLowPass);
-BENCHMARK_CAPTURE(Native, ExtendedMathsLowPass, LowPassExtended);
-BENCHMARK_CAPTURE(Native, LowPass, LowPass);
-BENCHMARK_CAPTURE(Engine, Resonance, kResonance);
-BENCHMARK_CAPTURE(Native, ExtendedMathsResonance, ResonanceExtended);
-BENCHMARK_CAPTURE(Native, Resonance, Resonance);
-BENCHMARK_CAPTURE(Engine, DampedSine, kDampedSine);
-BENCHMARK_CAPTURE(Native, ExtendedMathsDampedSine, DampedSineExtended);
-BENCHMARK_CAPTURE(Native, DampedSine, DampedSine);
-BENCHMARK_CAPTURE(Engine, Polynomial, kPolynomial);
-BENCHMARK_CAPTURE(Native, ExtendedMathsPolynomial, PolynomialExtended);
-BENCHMARK_CAPTURE(Native, Polynomial, Polynomial);
+struct Formula {
+    std::string name;
+    std::string engineText;
+    std::string muParserText;
+    double (*native)(double);
+    double (*extendedMaths)(double);
+};
+
+const Formula kFormulas[] = {
+    {"LowPass", "20*LOG(1/SQRT(1+(X/1000)^(2)))", "20*log10(1/sqrt(1+(x/1000)^2))", LowPass,
+     LowPassExtended},
+    {"Resonance", "20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))",
+     "20*log10(1/sqrt((1-x^2)^2+(0.2*x)^2))", Resonance, ResonanceExtended},
+    {"DampedSine", "SIN(X)*EXP(-X/10)", "sin(x)*exp(-x/10)", DampedSine, DampedSineExtended},
+    {"Polynomial",
+     "0.001257*X^(6)-0.027143*X^(5)+0.154682*X^(4)-0.435218*X^(3)"
+     "+1.287573*X^(2)-2.361925*X+3.517376",
+     "0.001257*x^6-0.027143*x^5+0.154682*x^4-0.435218*x^3+1.287573*x^2-2.361925*x+3.517376",
+     Polynomial, PolynomialExtended},
+};
+
+void Engine(benchmark::State& state, const Formula& formula) {
+    std::uint8_t formulaError = 0;
+    fcalcd::CheckFormula(formula.engineText, formulaError);
+    if (formulaError != 0) {
+        state.SkipWithError("formula rejected");
+        return;
+    }
+    for (auto _ : state) {
+        for (const double x : kAbscissas) {
+            std::uint8_t error = formulaError;  // the plotter's private copy
+            benchmark::DoNotOptimize(fcalcd::EvaluateFormula(error, x));
+        }
+    }
+    ReportPerEvaluation(state);
+}
+
+void Native(benchmark::State& state, double (*formula)(double)) {
+    for (auto _ : state) {
+        for (const double x : kAbscissas) benchmark::DoNotOptimize(formula(x));
+    }
+    ReportPerEvaluation(state);
+}
+
+// Far apart, the two double evaluations would say that the texts mean
+// different things. They differ only by rounding, which near a root of the
+// polynomial is large beside its value, so the bound has a floor.
+bool CloseTo(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+void MuParser(benchmark::State& state, const Formula& formula) {
+    double x = 0;
+    mu::Parser parser;
+    try {
+        parser.DefineVar("x", &x);
+        parser.SetExpr(formula.muParserText);
+        for (const double abscissa : kAbscissas) {
+            x = abscissa;
+            if (!CloseTo(parser.Eval(), formula.native(abscissa))) {
+                state.SkipWithError("muParser's value differs from the native formula's");
+                return;
+            }
+        }
+    } catch (const mu::Parser::exception_type& error) {
+        state.SkipWithError(error.GetMsg().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        for (const double abscissa : kAbscissas) {
+            x = abscissa;
+            benchmark::DoNotOptimize(parser.Eval());
+        }
+    }
+    ReportPerEvaluation(state);
+}
+
+const char* const kKinds[] = {"Engine", "ExtendedMaths", "Native", "MuParser"};
+
+void RegisterAll() {
+    for (const Formula& formula : kFormulas) {
+        const std::string suffix = "/" + formula.name;
+        benchmark::RegisterBenchmark((kKinds[0] + suffix).c_str(), Engine, formula);
+        benchmark::RegisterBenchmark((kKinds[1] + suffix).c_str(), Native, formula.extendedMaths);
+        benchmark::RegisterBenchmark((kKinds[2] + suffix).c_str(), Native, formula.native);
+        benchmark::RegisterBenchmark((kKinds[3] + suffix).c_str(), MuParser, formula);
+    }
+}
+
+// The console output, and then per formula the fastest time per evaluation of
+// each kind and the ratios that matter: the engine and the bare extended
+// maths against the library, and the engine against its own maths.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto counter = run.counters.find("per_evaluation");
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || counter == run.counters.end())
+                continue;
+            const std::string name = run.benchmark_name();
+            const auto known = fastest_.find(name);
+            const double ns = counter->second.value * 1e9;
+            fastest_[name] = known == fastest_.end() ? ns : std::min(known->second, ns);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nns per evaluation          engine   maths  native  muParser"
+                    "   engine/muP  maths/muP  engine/maths\n");
+        for (const Formula& formula : kFormulas) {
+            double ns[4];
+            bool complete = true;
+            for (int kind = 0; kind < 4; ++kind) {
+                const auto found = fastest_.find(kKinds[kind] + ("/" + formula.name));
+                complete = complete && found != fastest_.end();
+                ns[kind] = complete ? found->second : 0;
+            }
+            if (!complete) continue;
+            std::printf("%-24s %8.1f %7.1f %7.1f %9.1f %12.2f %10.2f %13.2f\n", formula.name.c_str(), ns[0],
+                        ns[1], ns[2], ns[3], ns[0] / ns[3], ns[1] / ns[3], ns[0] / ns[1]);
+        }
+    }
+
+private:
+    std::map<std::string, double> fastest_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RegisterAll();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

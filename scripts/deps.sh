@@ -25,5 +25,5 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6
 # What the test suite needs on top: the test and benchmark libraries, clang
 # for the fuzzer, an X server for the end-to-end checks, and the packaging
 # and validation tools.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang-14 libclang-rt-14-dev
                xvfb xauth x11-utils dpkg-dev file desktop-file-utils appstream)
