@@ -36,7 +36,7 @@ protected:
         fcalcd::FramedFormula.clear();
         platform::DecimalSeparator = ',';
         platform::SetErrorReporter([this](const QString& text, const QString& caption) {
-            EXPECT_EQ(caption, platform::ApplicationTitle());
+            EXPECT_EQ(caption, platform::ApplicationTitle()) << Context();
             reports_.push_back(text);
         });
         FrmPianoCart = &window_;
@@ -84,6 +84,9 @@ protected:
 
     // The error boxes since the last call.
     std::vector<QString> TakeReports() { return std::exchange(reports_, {}); }
+
+    // Where a failure happened, for the tests that need more than the line.
+    virtual std::string Context() const { return {}; }
 
     TFrmPianoCart window_;
 

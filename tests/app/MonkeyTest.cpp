@@ -208,7 +208,8 @@ struct Expected {
     Drawing drawing;
 };
 
-class MonkeyTest : public CommandWindowFixture, public ::testing::WithParamInterface<std::uint64_t> {
+class MonkeyTest : public CommandWindowFixture,
+                   public ::testing::WithParamInterface<std::uint64_t> {
 protected:
     void SetUp() override {
         CommandWindowFixture::SetUp();
@@ -225,6 +226,8 @@ protected:
         return {window_.txtFunzione, window_.txtDecadi, window_.txtInitDec, window_.txtYlineare,
                 window_.txtValidita};
     }
+
+    std::string Context() const override { return Where(); }
 
     std::string Where() const {
         return "seed " + std::to_string(seed_) + ", action " + std::to_string(index_) + " (" +
@@ -320,7 +323,8 @@ protected:
         model_.framedFormula = Framed(model_.formulaText);
         std::optional<bool> accepted = formulaVerdict_;
         if (SurelyRejected(typed)) {
-            EXPECT_NE(accepted, std::optional<bool>(true)) << Where() << "the generator's own fault";
+            EXPECT_NE(accepted, std::optional<bool>(true))
+                << Where() << "the generator's own fault";
             accepted = false;
         }
         if (accepted)
@@ -493,7 +497,7 @@ protected:
 };
 
 TEST_P(MonkeyTest, RandomActionsLeaveTheProgramStandingAndItsSettingsAsTheCommandsSay) {
-    ASSERT_EQ(Differences(model_, Current()), "") << "the settings at start-up";
+    ASSERT_EQ(Differences(model_, Current()), "") << Where() << "the settings at start-up";
     const std::uint64_t actions = FromEnvironment("VARNEK_MONKEY_ACTIONS", 3000);
     QElapsedTimer timer;
     timer.start();
@@ -505,7 +509,8 @@ TEST_P(MonkeyTest, RandomActionsLeaveTheProgramStandingAndItsSettingsAsTheComman
         std::cout << "[ monkey ]   " << count << " x " << kind << "\n";
     for (const auto& [text, count] : boxes_)
         std::cout << "[ monkey ]   " << count << " x box " << Shown(text) << "\n";
-    EXPECT_FALSE(boxes_.empty()) << "a run that never shows an error box tries too little";
+    EXPECT_FALSE(boxes_.empty())
+        << Where() << "a run that never shows an error box tries too little";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(Seeds()),
