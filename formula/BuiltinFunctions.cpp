@@ -45,20 +45,8 @@ double Factorial(std::int64_t n) {
 
 }  // namespace
 
-// Enters on the first letter of a function name and leaves on the character
-// after its argument. With no name at the cursor nothing moves and the primary
-// is refused.
-double Evaluator::CallFunction() {
-    const FunctionId function = FunctionNameAtCursor();
-    if (function == FunctionId::None) return Refuse();
-    cursor_.position += NameOf(function).size() - 1;  // onto the name's last letter
-    NextChar();
-    // The argument is read in full before any guard is looked at.
-    return ApplyFunction(function, ParsePrimary());
-}
-
 FunctionId Evaluator::FunctionNameAtCursor() const {
-    return FindFunctionName(cursor_.text.substr(cursor_.position));
+    return FindFunctionName(cursor_.position);
 }
 
 double Evaluator::ApplyFunction(FunctionId function, double x) {

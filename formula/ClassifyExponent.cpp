@@ -6,17 +6,11 @@
 #include <cstdint>
 
 #include "Evaluator.h"
+#include "FormulaChars.h"
 
 namespace fcalcd {
 
 namespace {
-
-constexpr int kNoRealValue = 0;
-constexpr int kPositive = 1;
-constexpr int kNegative = 2;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 bool HoldsLetter(std::string_view text) {
     for (const char c : text) {
@@ -40,9 +34,9 @@ bool ReadsEven(std::string_view text) {
 
 // Looks only at the text after the "^" on which the cursor stands and moves
 // nothing. A scan that reaches the end of the text finds no real value.
-int Evaluator::ClassifyExponent() const {
+ExponentClass Evaluator::ClassifyExponent() const {
     const std::string_view text = cursor_.text;
-    std::size_t i = cursor_.position + 1;
+    std::size_t i = static_cast<std::size_t>(cursor_.position - text.data()) + 1;
 
     // The opening run of "(" and "-": one "(" only.
     int opened = 0;
@@ -70,14 +64,14 @@ int Evaluator::ClassifyExponent() const {
 
     if (slash == std::string_view::npos) {  // a whole exponent
         if (HoldsLetter(body)) return kNoRealValue;
-        return ReadsEven(body) ? kPositive : kNegative;
+        return ReadsEven(body) ? kPositivePower : kNegativePower;
     }
     const std::string_view numerator = text.substr(bodyStart, slash - bodyStart);
     const std::string_view denominator = text.substr(slash + 1, i - slash - 1);
     if (HoldsLetter(numerator)) return kNoRealValue;
-    if (ReadsEven(numerator)) return kPositive;
+    if (ReadsEven(numerator)) return kPositivePower;
     if (HoldsLetter(denominator)) return kNoRealValue;
-    return ReadsEven(denominator) ? kNoRealValue : kNegative;
+    return ReadsEven(denominator) ? kNoRealValue : kNegativePower;
 }
 
 }  // namespace fcalcd

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "FormulaChars.h"
 #include "NumberReading.h"
 #include "XMath.h"
 #include "fcalcd.h"
@@ -20,8 +21,6 @@ namespace {
 // anything more.
 struct NestingTooDeep {};
 
-bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'X'; }
-
 // A divisor of this magnitude or less is refused as near zero.
 constexpr Extended kSmallestDivisor = 1e-6L;
 // A power whose logarithm reaches this magnitude is refused.
@@ -33,8 +32,8 @@ Evaluator::Evaluator(std::string_view framedFormula, std::uint8_t& error, double
     : cursor_{framedFormula}, error_(error), x_(x) {}
 
 double Evaluator::Evaluate() {
-    cursor_.position = 0;
-    NextChar();
+    // The reading starts after the leading "$", if anything follows it.
+    cursor_.position = cursor_.text.data() + (cursor_.text.size() > 1 ? 1 : 0);
     try {
         return ParseExpression();
     } catch (const NestingTooDeep&) {
@@ -42,17 +41,15 @@ double Evaluator::Evaluate() {
     }
 }
 
-// At the last position nothing moves and the current character stays the last
-// one, the closing "$".
-void Evaluator::NextChar() {
-    if (cursor_.position + 1 < cursor_.text.size()) ++cursor_.position;
-    cursor_.current = cursor_.text[cursor_.position];
-}
+// Moves on by one. Only the last character of the text, the closing "$", has
+// nothing after it, and no caller stands on a "$": each passes over an
+// operator, a parenthesis, "X" or the last letter of a function name.
+void Evaluator::NextChar() { ++cursor_.position; }
 
 double Evaluator::ParseExpression() {
     double value = ParseTerm();
-    while (cursor_.current == '+' || cursor_.current == '-') {
-        const char operation = cursor_.current;
+    while (cursor_.Current() == '+' || cursor_.Current() == '-') {
+        const char operation = cursor_.Current();
         NextChar();
         const Extended operand = ParseTerm();
         value = StoreDouble(operation == '+' ? value + operand : value - operand);
@@ -62,8 +59,8 @@ double Evaluator::ParseExpression() {
 
 double Evaluator::ParseTerm() {
     double value = ParsePower();
-    while (cursor_.current == '*' || cursor_.current == '/') {
-        const char operation = cursor_.current;
+    while (cursor_.Current() == '*' || cursor_.Current() == '/') {
+        const char operation = cursor_.Current();
         NextChar();
         const Extended operand = ParsePower();
         if (operation == '*') {
@@ -81,25 +78,24 @@ double Evaluator::ParseTerm() {
 // -X^(2) is (-X)^2. Powers group from the left: X^(2)^(3) is (X^2)^3.
 double Evaluator::ParsePower() {
     double base = ParseSignedFactor();
-    while (cursor_.current == '^') {
+    while (cursor_.Current() == '^') {
+        // A base that is neither zero nor positive is negative (or not a
+        // number): the exponent's text decides whether the power has a real
+        // value, and its sign.
+        const ExponentClass kind = base == 0 || base > 0 ? kPositivePower : ClassifyExponent();
+        if (kind == kNoRealValue) {
+            // The "^" stays, so the next round reads the exponent with a zero
+            // base and drops it.
+            base = Refuse();
+            continue;
+        }
+        NextChar();
+        const double exponent = ParseSignedFactor();
         if (base == 0) {
-            NextChar();
-            const double exponent = ParseSignedFactor();
             if (!(exponent > 0)) error_ = 1;
             base = 0;
-        } else if (base > 0) {
-            NextChar();
-            base = PowerOfMagnitude(base, ParseSignedFactor(), false);
         } else {
-            const int kind = ClassifyExponent();
-            if (kind == 0) {
-                // No real value. The "^" stays, so the next round reads the
-                // exponent with a zero base and drops it.
-                base = Refuse();
-            } else {
-                NextChar();
-                base = PowerOfMagnitude(-base, ParseSignedFactor(), kind == 2);
-            }
+            base = PowerOfMagnitude(base > 0 ? base : -base, exponent, kind == kNegativePower);
         }
     }
     return base;
@@ -117,29 +113,45 @@ double Evaluator::PowerOfMagnitude(double magnitude, double exponent, bool negat
 
 // Only one "-" is taken, and its operand is a primary.
 double Evaluator::ParseSignedFactor() {
-    if (cursor_.current != '-') return ParsePrimary();
-    NextChar();
-    return -ParsePrimary();
+    const bool negated = cursor_.Current() == '-';
+    if (negated) NextChar();
+    const double value = ParsePrimary();
+    return negated ? -value : value;
 }
 
 double Evaluator::ParsePrimary() {
-    if (IsNumberChar(cursor_.current)) return ParseNumberOrX();
+    if (IsNumberChar(cursor_.Current())) return ParseNumberOrX();
+    return ParseNested();
+}
+
+double Evaluator::ParseNested() {
     if (nesting_ == kMaxNesting) throw NestingTooDeep{};
     ++nesting_;
-    const double value = cursor_.current == '(' ? ParseParenthesized() : CallFunction();
+    const double value = cursor_.Current() == '(' ? ParseParenthesized() : CallFunction();
     --nesting_;
     return value;
 }
 
+// Enters on the first letter of a function name and leaves on the character
+// after its argument. With no name at the cursor nothing moves and the primary
+// is refused.
+double Evaluator::CallFunction() {
+    const FunctionId function = FunctionNameAtCursor();
+    if (function == FunctionId::None) return Refuse();
+    cursor_.position += NameOf(function).size() - 1;  // onto the name's last letter
+    NextChar();
+    // The argument is read in full before any guard is looked at.
+    return ApplyFunction(function, ParsePrimary());
+}
+
 double Evaluator::ParseNumberOrX() {
-    if (cursor_.current == 'X') {
+    if (cursor_.Current() == 'X') {
         NextChar();
         return x_;
     }
     // The run ends before the closing "$" at the latest.
-    const NumberRun number = ReadNumber(cursor_.text.substr(cursor_.position));
+    const NumberRun number = ReadNumber(cursor_.position);
     cursor_.position += number.length;
-    cursor_.current = cursor_.text[cursor_.position];
     return number.value;
 }
 
@@ -147,7 +159,7 @@ double Evaluator::ParseNumberOrX() {
 double Evaluator::ParseParenthesized() {
     NextChar();
     const double value = ParseExpression();
-    if (cursor_.current == ')') NextChar();
+    if (cursor_.Current() == ')') NextChar();
     return value;
 }
 

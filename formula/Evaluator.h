@@ -8,13 +8,17 @@
 
 namespace fcalcd {
 
-// The reading state of one evaluation: the framed formula, read in place, the
-// position of the current character (0 is the leading "$") and that character.
+// The reading state of one evaluation: the framed formula, read in place, and
+// the place of the current character in it.
 struct EvalCursor {
     std::string_view text;
-    std::size_t position = 0;
-    char current = 0;
+    const char* position = nullptr;
+
+    char Current() const { return *position; }
 };
+
+// What the power of a negative base is, by the shape of its exponent.
+enum ExponentClass : int { kNoRealValue = 0, kPositivePower = 1, kNegativePower = 2 };
 
 // The deepest nesting of parentheses and function calls that the evaluator
 // follows; deeper text is an error. It keeps the recursion well inside the
@@ -33,27 +37,33 @@ public:
     double Evaluate();
 
 private:
-    void NextChar();
+    // Laid out for speed: the levels below ParseExpression are folded into
+    // it, so that reading a primary costs no call and the reading state can
+    // stay in registers. The recursion runs through two calls only:
+    // ParseExpression for a parenthesis, CallFunction for a function.
+    inline void NextChar();
 
     // <expression> = <term> {("+" | "-") <term>}
     double ParseExpression();
     // <term> = <power> {("*" | "/") <power>}
-    double ParseTerm();
+    [[gnu::always_inline]] inline double ParseTerm();
     // <power> = <signed factor> {"^" <signed factor>}
-    double ParsePower();
+    [[gnu::always_inline]] inline double ParsePower();
     // <signed factor> = ["-"] <primary>
-    double ParseSignedFactor();
+    [[gnu::always_inline]] inline double ParseSignedFactor();
     // <primary> = <number> | "X" | "(" <expression> ")" | <name> <primary>
-    double ParsePrimary();
-    double ParseNumberOrX();
-    double ParseParenthesized();
+    [[gnu::always_inline]] inline double ParsePrimary();
+    [[gnu::always_inline]] inline double ParseNumberOrX();
+    // A primary that nests: counted against kMaxNesting.
+    [[gnu::always_inline]] inline double ParseNested();
+    [[gnu::always_inline]] inline double ParseParenthesized();
 
-    // For a negative base: 0 when base^exponent has no real value, 1 when it
-    // is |base|^y, 2 when it is -(|base|^y), read from the exponent's text.
-    int ClassifyExponent() const;
+    // For a negative base, read from the exponent's text: whether
+    // base^exponent has no real value, is |base|^y or is -(|base|^y).
+    ExponentClass ClassifyExponent() const;
     double PowerOfMagnitude(double magnitude, double exponent, bool negative);
 
-    double CallFunction();
+    [[gnu::noinline]] double CallFunction();
     // Kept out of line, so that their frames are not on the stack while the
     // argument's reading recurses.
     [[gnu::noinline]] FunctionId FunctionNameAtCursor() const;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FormulaChars.h"
+
 namespace fcalcd {
 
 // The function names of the formula language. Ordering rule: where one name
@@ -42,14 +44,16 @@ inline constexpr NamesByFirstLetter kNamesByFirstLetter = [] {
 
 }  // namespace detail
 
-// The longest function name with which text begins, or None.
-constexpr FunctionId FindFunctionName(std::string_view text) {
-    if (text.empty() || text[0] < 'A' || text[0] > 'Z') return FunctionId::None;
+// The longest function name with which text begins, or None. A character
+// that is no letter must follow somewhere (the closing "$" of a framed
+// formula, the end of a C string): the comparison stops at it at the latest,
+// as no name holds one.
+constexpr FunctionId FindFunctionName(const char* text) {
+    if (!IsLetter(text[0])) return FunctionId::None;
     const std::size_t letter = static_cast<std::size_t>(text[0] - 'A');
     for (std::size_t i = 0; i < detail::kNamesByFirstLetter.count[letter]; ++i) {
         const FunctionId id = detail::kNamesByFirstLetter.ids[letter][i];
         const std::string_view name = FunctionNames[static_cast<std::size_t>(id)];
-        if (text.size() < name.size()) continue;
         std::size_t same = 1;  // the first letter chose the list
         while (same < name.size() && text[same] == name[same]) ++same;
         if (same == name.size()) return id;

@@ -11,15 +11,13 @@ using platform::Extended;
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // While m stays below this, 10 m + digit fits 64 bits; an extended holds every
 // such whole number exactly, so gathering in an integer gives the very same m.
 constexpr std::uint64_t kExactGatherLimit = (UINT64_MAX - 9) / 10;
 
 }  // namespace
 
-NumberRun detail::ReadAnyNumber(std::string_view text) {
+NumberRun detail::ReadAnyNumber(const char* run) {
     std::size_t i = 0;
     std::uint64_t exact = 0;
     Extended wide = 0;         // m, once it no longer fits the integer
@@ -28,8 +26,8 @@ NumberRun detail::ReadAnyNumber(std::string_view text) {
     bool stopped = false;      // a second "." or an "X" ended the reading
     std::size_t fractionDigits = 0;
 
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
+    for (;; ++i) {
+        const char c = run[i];
         if (IsDigit(c)) {
             if (stopped) continue;
             const unsigned digit = static_cast<unsigned>(c - '0');

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
+#include "FormulaChars.h"
 #include "XMath.h"
 
 namespace fcalcd {
@@ -28,44 +28,53 @@ inline constexpr auto kExactPowersOfTen = [] {
     return powers;
 }();
 
-NumberRun ReadAnyNumber(std::string_view text);
+NumberRun ReadAnyNumber(const char* run);
 
 }  // namespace detail
 
-// Reads the run of number characters ("0" to "9", ".", "X") at the start of
-// text. The digits are gathered into a whole number m (m = 10 m + digit in
-// extended precision) and the digits after the first "." are counted (k);
-// the value is m / 10^k stored as a double. A second "." or an "X" stops the
-// reading there and the value is m itself; the run still ends at the first
-// character that is not a number character.
+// Reads the run of number characters ("0" to "9", ".", "X") with which run
+// begins; a character that is no number character must follow it somewhere
+// (the closing "$" of a framed formula, the end of a C string). The digits are
+// gathered into a whole number m (m = 10 m + digit in extended precision) and
+// the digits after the first "." are counted (k); the value is m / 10^k
+// stored as a double. A second "." or an "X" stops the reading there and the
+// value is m itself; the run still ends at the first character that is not a
+// number character.
 //
 // Most numbers have a few digits and at most one point: up to 18 digits m is
 // gathered exactly in an integer and 10^k is exact, which gives the same bits
-// as gathering in extended precision.
-inline NumberRun ReadNumber(std::string_view text) {
+// as gathering in extended precision. Anything else takes the general reading.
+inline NumberRun ReadNumber(const char* run) {
     constexpr std::size_t kExactDigits = 18;
-    std::int64_t m = 0;
-    std::size_t digits = 0;
-    std::size_t point = std::string_view::npos;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > kExactDigits) return detail::ReadAnyNumber(text);
-            m = 10 * m + (c - '0');
-        } else if (c == '.' && point == std::string_view::npos) {
-            point = i;
-        } else {
-            break;
+    const char* c = run;
+    std::uint64_t m = 0;  // wraps harmlessly past 18 digits, which are read again
+    const auto gatherDigits = [&] {
+        for (;; ++c) {
+            const unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};
+            if (digit > 9) return;
+            m = 10 * m + digit;
         }
+    };
+    gatherDigits();
+    const char* const point = c;
+    if (*point == '.') {
+        ++c;
+        gatherDigits();
     }
-    if (i < text.size() && (text[i] == '.' || text[i] == 'X')) return detail::ReadAnyNumber(text);
-    const std::size_t fractionDigits = point == std::string_view::npos ? 0 : i - point - 1;
+    const std::size_t length = static_cast<std::size_t>(c - run);
+    const std::size_t fractionDigits = *point == '.' ? static_cast<std::size_t>(c - point - 1) : 0;
+    const std::size_t digits = static_cast<std::size_t>(point - run) + fractionDigits;
+    if (IsNumberChar(*c) || digits > kExactDigits) [[unlikely]]
+        return detail::ReadAnyNumber(run);
+
+    const auto whole = static_cast<std::int64_t>(m);
     // A whole number is rounded to a double once either way.
-    if (fractionDigits == 0) return {static_cast<double>(m), i};
-    return {platform::StoreDouble(static_cast<platform::Extended>(m) /
-                                  detail::kExactPowersOfTen[fractionDigits]),
-            i};
+    if (fractionDigits == 0) return {static_cast<double>(whole), length};
+    // Below 10^18 over at least 10: the quotient lies well inside the double
+    // range, so storing it cannot fault.
+    return {static_cast<double>(static_cast<platform::Extended>(whole) /
+                                detail::kExactPowersOfTen[fractionDigits]),
+            length};
 }
 
 // m / 10^k rounded once to extended precision, for a whole m >= 0. Never

@@ -51,7 +51,7 @@ double ReferenceReading(const std::string& run) {
 }
 
 void ExpectSameAsReference(const std::string& run) {
-    const NumberRun read = ReadNumber(run + "$");
+    const NumberRun read = ReadNumber((run + "$").c_str());
     EXPECT_EQ(read.length, run.size()) << run;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value),
               std::bit_cast<std::uint64_t>(ReferenceReading(run)))
@@ -99,7 +99,7 @@ TEST(ReadNumber, StopsAtASecondPointOrAnXButTakesTheWholeRun) {
 
 TEST(ReadNumber, LongFractionsUnderflowSilentlyAndKeepTheirDigits) {
     const std::string tiny = "0." + std::string(5000, '0') + "1";
-    EXPECT_EQ(ReadNumber(tiny).value, 0);
+    EXPECT_EQ(ReadNumber(tiny.c_str()).value, 0);
 
     std::mt19937_64 random(7);
     for (const std::size_t zeros : {280u, 300u, 307u, 320u, 322u, 330u}) {
@@ -119,13 +119,13 @@ TEST(ReadNumber, ANumberBeyondTheRangeIsAnOverflow) {
     const std::string beyondExtendedAsFraction = "0." + std::string(5000, '9');
     for (const std::string& run : {beyondDouble, beyondExtended, beyondExtendedAsFraction}) {
         try {
-            ReadNumber(run);
+            ReadNumber(run.c_str());
             ADD_FAILURE() << "no fault for " << run.size() << " characters";
         } catch (const platform::FloatingPointError& fault) {
             EXPECT_STREQ(fault.what(), "Floating point overflow");
         }
     }
-    EXPECT_EQ(ReadNumber("1" + std::string(300, '0')).value, 1e300);
+    EXPECT_EQ(ReadNumber(("1" + std::string(300, '0')).c_str()).value, 1e300);
 }
 
 TEST(ReadNumber, InAFormula) {
