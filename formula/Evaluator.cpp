@@ -158,9 +158,18 @@ double Evaluator::ParseNumberOrX() {
 // A missing ")" passes without error.
 double Evaluator::ParseParenthesized() {
     NextChar();
-    const double value = ParseExpression();
+    const double value = HoldsLoneNumberOrX() ? ParseNumberOrX() : ParseExpression();
     if (cursor_.Current() == ')') NextChar();
     return value;
+}
+
+// Whether the parenthesis holds nothing but a number or X, as exponents
+// mostly do. The levels would only pass its value through, so it is read
+// without them.
+bool Evaluator::HoldsLoneNumberOrX() const {
+    const char* end = cursor_.position;
+    while (IsNumberChar(*end)) ++end;
+    return end != cursor_.position && *end == ')';
 }
 
 double EvaluateFormula(std::uint8_t& error, double x) {

@@ -57,6 +57,7 @@ private:
     // A primary that nests: counted against kMaxNesting.
     [[gnu::always_inline]] inline double ParseNested();
     [[gnu::always_inline]] inline double ParseParenthesized();
+    [[gnu::always_inline]] inline bool HoldsLoneNumberOrX() const;
 
     // For a negative base, read from the exponent's text: whether
     // base^exponent has no real value, is |base|^y or is -(|base|^y).
