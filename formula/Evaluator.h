@@ -62,7 +62,7 @@ private:
     // For a negative base, read from the exponent's text: whether
     // base^exponent has no real value, is |base|^y or is -(|base|^y).
     ExponentClass ClassifyExponent() const;
-    double PowerOfMagnitude(double magnitude, double exponent, bool negative);
+    [[gnu::always_inline]] inline double PowerOfMagnitude(double magnitude, double exponent, bool negative);
 
     [[gnu::noinline]] double CallFunction();
     // Kept out of line, so that their frames are not on the stack while the
