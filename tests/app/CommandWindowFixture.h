@@ -21,19 +21,14 @@
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "PaintBox.h"
+#include "StartUpSettings.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 
 class CommandWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        DecadeCount = 2;
-        StartDecade = 0.1;
-        YTickCount = 10;
-        YFullScale = 0;
-        FormulaText.clear();
-        FormulaError = 0;
-        fcalcd::FramedFormula.clear();
+        RestoreStartUpSettings();
         platform::DecimalSeparator = ',';
         platform::SetErrorReporter([this](const QString& text, const QString& caption) {
             EXPECT_EQ(caption, platform::ApplicationTitle()) << Context();

@@ -13,6 +13,7 @@
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "PaintBox.h"
+#include "StartUpSettings.h"
 #include "UVarnek.h"
 
 namespace {
@@ -26,16 +27,6 @@ const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kMaroon = qRgb(128, 0, 0);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
-
-// The settings as they are when the program starts.
-void ResetSettings() {
-    DecadeCount = 2;
-    StartDecade = 0.1;
-    YTickCount = 10;
-    YFullScale = 0;
-    FormulaText.clear();
-    FormulaError = 0;
-}
 
 }  // namespace
 
@@ -91,7 +82,7 @@ private slots:
     }
 
     void init() {
-        ResetSettings();
+        RestoreStartUpSettings();
         platform::DecimalSeparator = '.';
         reports_.clear();
         platform::SetErrorReporter([this](const QString& text, const QString& caption) {
