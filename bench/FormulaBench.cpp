@@ -181,19 +181,25 @@ void MuParser(benchmark::State& state, const Formula& formula) {
 
 const char* const kKinds[] = {"Engine", "ExtendedMaths", "Native", "MuParser"};
 
+double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
 void RegisterAll() {
     for (const Formula& formula : kFormulas) {
         const std::string suffix = "/" + formula.name;
-        benchmark::RegisterBenchmark((kKinds[0] + suffix).c_str(), Engine, formula);
-        benchmark::RegisterBenchmark((kKinds[1] + suffix).c_str(), Native, formula.extendedMaths);
-        benchmark::RegisterBenchmark((kKinds[2] + suffix).c_str(), Native, formula.native);
-        benchmark::RegisterBenchmark((kKinds[3] + suffix).c_str(), MuParser, formula);
+        for (benchmark::internal::Benchmark* case_ :
+             {benchmark::RegisterBenchmark((kKinds[0] + suffix).c_str(), Engine, formula),
+              benchmark::RegisterBenchmark((kKinds[1] + suffix).c_str(), Native, formula.extendedMaths),
+              benchmark::RegisterBenchmark((kKinds[2] + suffix).c_str(), Native, formula.native),
+              benchmark::RegisterBenchmark((kKinds[3] + suffix).c_str(), MuParser, formula)}) {
+            case_->ComputeStatistics("min", Fastest);
+        }
     }
 }
 
 // The console output, and then per formula the fastest time per evaluation of
-// each kind and the ratios that matter: the engine and the bare extended
-// maths against the library, and the engine against its own maths.
+// each kind (over the repetitions) and the ratios that matter: the engine and
+// the bare extended maths against the library, and the engine against its
+// own maths. A kind left out by a filter shows as "-".
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -202,9 +208,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto counter = run.counters.find("per_evaluation");
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || counter == run.counters.end())
-                continue;
-            const std::string name = run.benchmark_name();
+            const bool fastestSoFar = run.run_type == Run::RT_Iteration || run.aggregate_name == "min";
+            if (run.error_occurred || !fastestSoFar || counter == run.counters.end()) continue;
+            const std::string name = run.run_name.str();  // without the summary's suffix
             const auto known = fastest_.find(name);
             const double ns = counter->second.value * 1e9;
             fastest_[name] = known == fastest_.end() ? ns : std::min(known->second, ns);
@@ -213,31 +219,54 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nns per evaluation          engine   maths  native  muParser"
-                    "   engine/muP  maths/muP  engine/maths\n");
+        std::printf("\n%-12s %8s %8s %8s %9s %11s %10s %13s\n", "ns/eval", "engine", "maths", "native",
+                    "muParser", "engine/muP", "maths/muP", "engine/maths");
         for (const Formula& formula : kFormulas) {
             double ns[4];
-            bool complete = true;
             for (int kind = 0; kind < 4; ++kind) {
                 const auto found = fastest_.find(kKinds[kind] + ("/" + formula.name));
-                complete = complete && found != fastest_.end();
-                ns[kind] = complete ? found->second : 0;
+                ns[kind] = found == fastest_.end() ? 0 : found->second;
             }
-            if (!complete) continue;
-            std::printf("%-24s %8.1f %7.1f %7.1f %9.1f %12.2f %10.2f %13.2f\n", formula.name.c_str(), ns[0],
-                        ns[1], ns[2], ns[3], ns[0] / ns[3], ns[1] / ns[3], ns[0] / ns[1]);
+            std::printf("%-12s", formula.name.c_str());
+            for (const double value : ns) PrintFigure(value, 9, 1);
+            PrintFigure(Ratio(ns[0], ns[3]), 12, 2);
+            PrintFigure(Ratio(ns[1], ns[3]), 11, 2);
+            PrintFigure(Ratio(ns[0], ns[1]), 14, 2);
+            std::printf("\n");
         }
     }
 
 private:
+    static double Ratio(double a, double b) { return a > 0 && b > 0 ? a / b : 0; }
+    // 0 stands for a figure that was not measured.
+    static void PrintFigure(double value, int width, int decimals) {
+        if (value > 0) {
+            std::printf("%*.*f", width, decimals, value);
+        } else {
+            std::printf("%*s", width, "-");
+        }
+    }
+
     std::map<std::string, double> fastest_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // By default many short repetitions in a shuffled order, shown as their
+    // summaries: on a shared machine a busy moment then spoils a few
+    // repetitions of every case instead of one case, and the fastest
+    // repetition is the truest figure. Flags given on the command line come
+    // after these and win.
+    char repetitions[] = "--benchmark_repetitions=20";
+    char minTime[] = "--benchmark_min_time=0.05";
+    char shuffled[] = "--benchmark_enable_random_interleaving=true";
+    char summariesOnly[] = "--benchmark_display_aggregates_only=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {repetitions, minTime, shuffled, summariesOnly});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     RegisterAll();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
