@@ -46,7 +46,8 @@ double Factorial(std::int64_t n) {
 }  // namespace
 
 FunctionId Evaluator::FunctionNameAtCursor() const {
-    return FindFunctionName(cursor_.position);
+    const char* const textEnd = cursor_.text.data() + cursor_.text.size();
+    return FindFunctionName({cursor_.position, static_cast<std::size_t>(textEnd - cursor_.position)});
 }
 
 double Evaluator::ApplyFunction(FunctionId function, double x) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -26,37 +28,56 @@ enum class FunctionId : std::uint8_t {
 
 namespace detail {
 
-// The names that begin with each letter, in the order of FunctionNames, so
-// that a lookup tries only the few names that can stand at a place.
-struct NamesByFirstLetter {
-    std::array<std::array<FunctionId, FunctionNames.size()>, 26> ids{};
-    std::array<std::uint8_t, 26> count{};
+// A name's letters packed into one whole number as they lie in memory (the
+// first in the lowest byte), with the mask that keeps as many bytes as it has
+// letters: the text at a place is then compared with a name in one step.
+struct PackedName {
+    std::uint64_t letters = 0;
+    std::uint64_t mask = 0;
+    FunctionId id = FunctionId::None;
 };
 
-inline constexpr NamesByFirstLetter kNamesByFirstLetter = [] {
-    NamesByFirstLetter table;
+static_assert(std::endian::native == std::endian::little, "names are packed first byte lowest");
+
+// The names that begin with one letter, in the order of FunctionNames, so
+// that a lookup tries only the few that can stand at a place ("A" begins the
+// most, seven).
+struct NamesWithFirstLetter {
+    std::array<PackedName, 7> names{};
+    std::size_t count = 0;
+};
+
+inline constexpr std::array<NamesWithFirstLetter, 26> kNamesByFirstLetter = [] {
+    std::array<NamesWithFirstLetter, 26> table{};
     for (std::size_t i = 0; i < FunctionNames.size(); ++i) {
-        const std::size_t letter = static_cast<std::size_t>(FunctionNames[i][0] - 'A');
-        table.ids[letter][table.count[letter]++] = static_cast<FunctionId>(i);
+        const std::string_view name = FunctionNames[i];
+        PackedName packed{0, (std::uint64_t{1} << (8 * name.size())) - 1, static_cast<FunctionId>(i)};
+        for (std::size_t k = 0; k < name.size(); ++k) {
+            packed.letters |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
+        }
+        NamesWithFirstLetter& list = table[static_cast<std::size_t>(name[0] - 'A')];
+        list.names.at(list.count++) = packed;
     }
     return table;
 }();
 
 }  // namespace detail
 
-// The longest function name with which text begins, or None. A character
-// that is no letter must follow somewhere (the closing "$" of a framed
-// formula, the end of a C string): the comparison stops at it at the latest,
-// as no name holds one.
-constexpr FunctionId FindFunctionName(const char* text) {
-    if (!IsLetter(text[0])) return FunctionId::None;
-    const std::size_t letter = static_cast<std::size_t>(text[0] - 'A');
-    for (std::size_t i = 0; i < detail::kNamesByFirstLetter.count[letter]; ++i) {
-        const FunctionId id = detail::kNamesByFirstLetter.ids[letter][i];
-        const std::string_view name = FunctionNames[static_cast<std::size_t>(id)];
-        std::size_t same = 1;  // the first letter chose the list
-        while (same < name.size() && text[same] == name[same]) ++same;
-        if (same == name.size()) return id;
+// The longest function name with which text begins, or None.
+inline FunctionId FindFunctionName(std::string_view text) {
+    if (text.empty() || !IsLetter(text[0])) return FunctionId::None;
+    // The first eight characters, or all when fewer, with zeros after them,
+    // which no name's letter equals.
+    std::uint64_t chars = 0;
+    if (text.size() >= sizeof chars) {
+        std::memcpy(&chars, text.data(), sizeof chars);
+    } else {
+        std::memcpy(&chars, text.data(), text.size());
+    }
+    const detail::NamesWithFirstLetter& list =
+        detail::kNamesByFirstLetter[static_cast<std::size_t>(text[0] - 'A')];
+    for (std::size_t i = 0; i < list.count; ++i) {
+        if ((chars & list.names[i].mask) == list.names[i].letters) return list.names[i].id;
     }
     return FunctionId::None;
 }

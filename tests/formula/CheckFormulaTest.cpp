@@ -111,7 +111,7 @@ TEST(FunctionNames, HaveTheLengthsTheCheckTries) {
 
 TEST(FunctionNames, LookupTakesTheLongestNameAtThePlace) {
     for (const std::string_view name : FunctionNames) {
-        EXPECT_EQ(NameOf(FindFunctionName((std::string(name) + "(X)$").c_str())), name);
+        EXPECT_EQ(NameOf(FindFunctionName(std::string(name) + "(X)$")), name);
     }
     EXPECT_EQ(FindFunctionName("SQRT(4)"), FunctionId::Sqrt);
     EXPECT_EQ(FindFunctionName("LOGDUE"), FunctionId::LogDue);
