@@ -48,12 +48,9 @@ inline NumberRun ReadNumber(const char* run) {
     constexpr std::size_t kExactDigits = 18;
     const char* c = run;
     std::uint64_t m = 0;  // wraps harmlessly past 18 digits, which are read again
+    const auto digitAt = [](const char* at) { return static_cast<unsigned char>(*at) - unsigned{'0'}; };
     const auto gatherDigits = [&] {
-        for (;; ++c) {
-            const unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};
-            if (digit > 9) return;
-            m = 10 * m + digit;
-        }
+        for (unsigned digit = digitAt(c); digit <= 9; digit = digitAt(++c)) m = 10 * m + digit;
     };
     gatherDigits();
     const char* const point = c;
