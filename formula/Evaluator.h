@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -38,9 +37,9 @@ public:
 
 private:
     // Laid out for speed: the levels below ParseExpression are folded into
-    // it, so that reading a primary costs no call and the reading state can
-    // stay in registers. The recursion runs through two calls only:
-    // ParseExpression for a parenthesis, CallFunction for a function.
+    // it, so that reading an operator or a primary costs no call. The
+    // recursion runs through two calls only: ParseExpression for a
+    // parenthesis, CallFunction for a function's argument.
     inline void NextChar();
 
     // <expression> = <term> {("+" | "-") <term>}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "FormulaTestSupport.h"
 #include "FunctionNames.h"
@@ -120,6 +122,16 @@ TEST(FunctionNames, LookupTakesTheLongestNameAtThePlace) {
     EXPECT_EQ(FindFunctionName("L"), FunctionId::None);
     EXPECT_EQ(FindFunctionName("$"), FunctionId::None);
     EXPECT_EQ(FindFunctionName(""), FunctionId::None);
+
+    // Letters after the name, with eight characters or more to look at and
+    // with fewer.
+    const std::pair<std::string_view, FunctionId> followed[] = {
+        {"SQRTX(4)+1$", FunctionId::Sqrt}, {"SQRTX$", FunctionId::Sqrt},
+        {"LOGDU(XXXXXXXX)$", FunctionId::Log}, {"ARCTANH(", FunctionId::ArcTanh},
+        {"ARCTANHX(X)$", FunctionId::ArcTanh}, {"ARCTA(XXXXXXXX)$", FunctionId::None},
+        {"AB\x80S(X)+1$", FunctionId::None}, {"LN\xff", FunctionId::Ln},
+    };
+    for (const auto& [text, id] : followed) EXPECT_EQ(FindFunctionName(text), id) << text;
 }
 
 }  // namespace

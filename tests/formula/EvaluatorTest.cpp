@@ -54,6 +54,8 @@ TEST(EvaluateFormula, ReadsOperatorsSignsAndPowersWithTheirPrecedence) {
         {"3.14.15", 0, 314},
         {"0.5.1", 0, 5},
         {"007", 0, 7},
+        {"(1.2.3)*2", 0, 24},       // a lone number in parentheses
+        {"(007)^(2)", 0, 49},
         {"0.1+0.2", 0, 0.30000000000000004},
         {"X$X", 4, 4},              // what follows the expression is not read
     });
@@ -145,6 +147,8 @@ TEST(EvaluateFormula, ReadsRejectedTextSafely) {
         {"1.5.", 0, 15},
         {"1,5", 0, 1},      // what follows the expression is not read
         {"X)", 7, 7},
+        {"(2X)", 3, 2},     // a run that an X stops, alone in parentheses
+        {"(X2)", 3, 3},
         {"2*-3", 0, -6},
         {"2^3", 0, 8},
         {"--X", 1, 0},
