@@ -186,12 +186,12 @@ double Fastest(const std::vector<double>& values) { return *std::min_element(val
 void RegisterAll() {
     for (const Formula& formula : kFormulas) {
         const std::string suffix = "/" + formula.name;
-        for (benchmark::internal::Benchmark* case_ :
+        for (benchmark::internal::Benchmark* registered :
              {benchmark::RegisterBenchmark((kKinds[0] + suffix).c_str(), Engine, formula),
               benchmark::RegisterBenchmark((kKinds[1] + suffix).c_str(), Native, formula.extendedMaths),
               benchmark::RegisterBenchmark((kKinds[2] + suffix).c_str(), Native, formula.native),
               benchmark::RegisterBenchmark((kKinds[3] + suffix).c_str(), MuParser, formula)}) {
-            case_->ComputeStatistics("min", Fastest);
+            registered->ComputeStatistics("min", Fastest);
         }
     }
 }
