@@ -45,11 +45,6 @@ double Factorial(std::int64_t n) {
 
 }  // namespace
 
-FunctionId Evaluator::FunctionNameAtCursor() const {
-    const char* const textEnd = cursor_.text.data() + cursor_.text.size();
-    return FindFunctionName({cursor_.position, static_cast<std::size_t>(textEnd - cursor_.position)});
-}
-
 double Evaluator::ApplyFunction(FunctionId function, double x) {
     const Extended X = x;
     switch (function) {

@@ -136,7 +136,9 @@ double Evaluator::ParseNested() {
 // after its argument. With no name at the cursor nothing moves and the primary
 // is refused.
 double Evaluator::CallFunction() {
-    const FunctionId function = FunctionNameAtCursor();
+    const char* const textEnd = cursor_.text.data() + cursor_.text.size();
+    const FunctionId function =
+        FindFunctionName({cursor_.position, static_cast<std::size_t>(textEnd - cursor_.position)});
     if (function == FunctionId::None) return Refuse();
     cursor_.position += NameOf(function).size() - 1;  // onto the name's last letter
     NextChar();

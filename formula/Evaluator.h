@@ -64,9 +64,8 @@ private:
     [[gnu::always_inline]] inline double PowerOfMagnitude(double magnitude, double exponent, bool negative);
 
     [[gnu::noinline]] double CallFunction();
-    // Kept out of line, so that their frames are not on the stack while the
+    // Kept out of line, so that its frame is not on the stack while the
     // argument's reading recurses.
-    [[gnu::noinline]] FunctionId FunctionNameAtCursor() const;
     [[gnu::noinline]] double ApplyFunction(FunctionId function, double x);
 
     // A foreseen failure: the error byte is set and the value is 0.
