@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "PlotSettings.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,11 +20,6 @@ namespace platform {
 class TPaintBox;
 }
 
-// Plot settings, set by the commands and read by the drawing routines.
-extern std::int32_t DecadeCount;   // 2 at start
-extern double StartDecade;         // 0.1 at start
-extern std::int32_t YTickCount;    // 10 or 20; 10 at start
-extern double YFullScale;          // 0 at start
 extern std::int32_t PlotWidth;     // the paint box's size in device pixels,
 extern std::int32_t PlotHeight;    // read by FormCreate
 extern std::string FormulaText;    // the formula at the last "Inserisci F(x)"
