@@ -79,9 +79,9 @@ struct LabelDesign {
     const char* name;
     QRect geometry;
     const char* text;
-    Look look;
+    Look look = {};
     QRgb textColour = 0;  // 0: the window's text colour
-    Background background;
+    Background background = {};
 };
 
 struct ButtonDesign {
@@ -98,7 +98,7 @@ struct EditDesign {
     const char* name;
     QRect geometry;
     QRgb background;
-    Look look;
+    Look look = {};
 };
 
 using F = TFrmPianoCart;

@@ -115,7 +115,7 @@ Extended DivideByLargePowerOfTen(Extended m, std::size_t k) {
     remainder.ShiftLeft(shift);  // s 2^shift / 5^k lies in (1/4, 1)
 
     constexpr int kQuotientSteps = 67;
-    unsigned __int128 quotient = 0;
+    __extension__ unsigned __int128 quotient = 0;  // a GCC and clang type beyond ISO C++
     for (int step = 0; step < kQuotientSteps; ++step) {
         remainder.ShiftLeft(1);
         quotient <<= 1;

@@ -158,7 +158,7 @@ void TCanvas::LineTo(int x, int y) {
         return;
 
     const std::int64_t twoN = 2 * n;
-    const __int128 numerator = __int128{2} * kFirst * minorLength + n;
+    __extension__ const __int128 numerator = __int128{2} * kFirst * minorLength + n;
     std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
     std::int64_t remainder = static_cast<std::int64_t>(numerator % twoN);
     const PixelWriter writer(surface_, Pen.Color);
