@@ -1,58 +1,50 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with dpkg, starts the installed
-# program in a virtual X server, waits for its window with the expected
-# caption, then ends it and removes the package again.
+# Checks the Debian package without installing it: builds it, reads its
+# control fields and contents, asks apt whether it would install with its
+# dependencies met, extracts it into a temporary folder and starts the
+# extracted program in a virtual X server until its main window shows.
 set -euo pipefail
 build_dir=$1
-caption='Qor - Funzione Y=f(x) su coordinate X logaritmiche '
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+source "$scripts/xvfb.sh"
+source "$scripts/package.sh"
 
 work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    "${sudo[@]}" dpkg -r varnek >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_session; rm -rf "$work"' EXIT
+fail() { echo "$*"; exit 1; }
 
-(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/varnek_*.deb)
+deb=$(build_package "$build_dir" "$work")
 echo "package: $(basename "$deb")"
-depends=$(dpkg-deb --field "$deb" Depends)
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = varnek ] || fail "Package is '$(field Package)'"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
 echo "depends: $depends"
-grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends lacks Qt"; exit 1; }
+# The libraries dpkg-shlibdeps finds, and the font added by hand.
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dejavu-core; do
+    grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
+done
+
 contents=$(dpkg-deb --contents "$deb")
-for f in usr/bin/varnek usr/share/applications/org.varnek.Varnek.desktop \
-         usr/share/metainfo/org.varnek.Varnek.metainfo.xml \
-         usr/share/icons/hicolor/scalable/apps/org.varnek.Varnek.svg; do
-    grep -q " \./$f\$" <<<"$contents" || { echo "package lacks $f"; exit 1; }
+for file in usr/bin/varnek usr/share/applications/org.varnek.Varnek.desktop \
+            usr/share/metainfo/org.varnek.Varnek.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/org.varnek.Varnek.svg; do
+    grep -q " \./$file\$" <<<"$contents" || fail "package lacks $file"
 done
 
-"${sudo[@]}" dpkg -i "$deb" >/dev/null
-[ -x /usr/bin/varnek ] || { echo "varnek not installed"; exit 1; }
+# A simulation needs no root and takes no lock; it fails when a dependency
+# cannot be met.
+apt-get install -s -o Debug::NoLocking=1 "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt would not install the package"; }
+grep -E '^Inst varnek |varnek is already the newest version' "$work/apt.log" || { cat "$work/apt.log"; fail "apt's simulation does not install varnek"; }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-QT_QPA_PLATFORM=xcb /usr/bin/varnek &
+dpkg-deb -x "$deb" "$work/root"
+# The program may write caches; they go to the temporary folder.
+export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
+       XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb "$work"
+QT_QPA_PLATFORM=xcb "$work/root/usr/bin/varnek" &
 app_pid=$!
-for _ in $(seq 150); do
-    if xwininfo -root -tree 2>/dev/null | grep -qF "\"$caption\""; then
-        echo "window up: \"$caption\""
-        kill "$app_pid"
-        wait "$app_pid" 2>/dev/null || true
-        app_pid=
-        exit 0
-    fi
-    kill -0 "$app_pid" 2>/dev/null || { echo "varnek exited early"; exit 1; }
-    sleep 0.2
-done
-echo "no window titled \"$caption\" within 30 s"
-exit 1
+window=$(wait_for_window)
+echo "window $window up: \"$VARNEK_CAPTION\""
