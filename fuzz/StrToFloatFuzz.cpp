@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to StrToFloat, once with "," and once with "." as the
 // decimal separator, and holds its answer against strtold in the C locale
 // reading the same text with the separator rewritten to ".":
-// - an accepted text is one strtold reads whole (trailing blanks aside), and
+// - an accepted text is written only with digits, signs, "E", "e", the
+//   separator and blanks, strtold reads it whole (trailing blanks aside), and
 //   the two values agree once rounded to double;
 // - a text strtold reads whole, written only with digits, signs, "E", "e",
 //   the separator and blanks, is accepted unless its value overflows;
@@ -60,7 +61,8 @@ void Check(const std::string& text, char separator) {
     const CReading reference = ReadWithStrtold(text, separator);
     try {
         const long double value = platform::StrToFloat(text, separator);
-        if (!reference.whole || reference.overflow || !SameDouble(value, reference.value))
+        if (!InDecimalAlphabet(text, separator) || !reference.whole || reference.overflow ||
+            !SameDouble(value, reference.value))
             __builtin_trap();
     } catch (const platform::ConversionError& error) {
         if (error.Message() != "'" + text + "' is not a valid floating point value")
