@@ -35,17 +35,15 @@ wait_for_window() {
     return 1
 }
 
-# Ends the program and the X server, whichever were started.
+# Ends the program and the X server, whichever were started. Runs from EXIT
+# traps, under set -e: a process that has already ended is no failure.
 stop_session() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-        app_pid=
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    fi
-    return 0
+    local pid
+    for pid in "$app_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    app_pid=
+    xvfb_pid=
 }

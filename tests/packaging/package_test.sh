@@ -19,11 +19,11 @@ echo "package: $(basename "$deb")"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = varnek ] || fail "Package is '$(field Package)'"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
-depends=$(field Depends)
-echo "depends: $depends"
+echo "depends: $(field Depends)"
+depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')  # the package names alone
 # The libraries dpkg-shlibdeps finds, and the font added by hand.
 for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dejavu-core; do
-    grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
+    grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
 
 contents=$(dpkg-deb --contents "$deb")
