@@ -7,7 +7,6 @@
 // rounded to 15 significant digits.
 
 #include <bit>
-#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "FloatToStr.h"
+#include "SameDouble.h"
 #include "StrToNum.h"
 
 namespace {
@@ -91,17 +91,11 @@ void Check(double value, char separator) {
     } catch (const platform::ConversionError&) {
         __builtin_trap();
     }
-    if (std::bit_cast<std::uint64_t>(static_cast<double>(readBack)) !=
-        std::bit_cast<std::uint64_t>(static_cast<double>(rounded)))
+    if (!SameDouble(readBack, rounded))
         __builtin_trap();
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::setlocale(LC_ALL, "C");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::uint64_t bits = 0;

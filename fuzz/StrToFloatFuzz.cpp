@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to StrToFloat, once with "," and once with "." as the
 // decimal separator, and holds its answer against strtold in the C locale
-// reading the same text with the separator rewritten to ".":
+// (the process's own, as nothing here sets another) reading the same text
+// with the separator rewritten to ".":
 // - an accepted text is written only with digits, signs, "E", "e", the
 //   separator and blanks, strtold reads it whole (trailing blanks aside), and
 //   the two values agree once rounded to double;
@@ -8,15 +9,14 @@
 //   the separator and blanks, is accepted unless its value overflows;
 // - a refusal carries the conversion's own message with the whole text quoted.
 
-#include <bit>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "SameDouble.h"
 #include "StrToNum.h"
 
 namespace {
@@ -52,11 +52,6 @@ bool InDecimalAlphabet(const std::string& text, char separator) {
     return true;
 }
 
-bool SameDouble(long double a, long double b) {
-    return std::bit_cast<std::uint64_t>(static_cast<double>(a)) ==
-           std::bit_cast<std::uint64_t>(static_cast<double>(b));
-}
-
 void Check(const std::string& text, char separator) {
     const CReading reference = ReadWithStrtold(text, separator);
     try {
@@ -73,11 +68,6 @@ void Check(const std::string& text, char separator) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::setlocale(LC_ALL, "C");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
