@@ -134,8 +134,9 @@ TEST_F(ExtremeSettingsTest, TenToThreeHundredAndNineDecadesDrawWholly) {
         const int decades = QString(c.decades).toInt();
         ASSERT_EQ(texts.size(), decades + 10u) << c.decades;
         EXPECT_EQ(texts[decades - 1], c.lastDecadeLabel);
-        if (c.decadeLinesInside >= 0)
+        if (c.decadeLinesInside >= 0) {
             EXPECT_EQ(BlackInRow(300), c.decadeLinesInside) << c.decades;
+        }
         EXPECT_EQ(BlackInRow(100), PlotWidth - 2) << c.decades << ": the curve of 5";
     }
 }

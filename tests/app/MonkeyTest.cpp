@@ -327,8 +327,9 @@ protected:
                 << Where() << "the generator's own fault";
             accepted = false;
         }
-        if (accepted)
+        if (accepted) {
             EXPECT_EQ(FormulaError, *accepted ? 0 : 1) << Where() << "the verdict";
+        }
         EXPECT_LE(FormulaError, 1) << Where();
         model_.formulaError = FormulaError;
         typed_[window_.txtValidita] = FormulaError == 0 ? kAccepted : kRejected;

@@ -109,8 +109,9 @@ TEST_F(PlotDrawingTest, StartUpGridLinesAndTicks) {
         EXPECT_EQ(At(x, 100), line) << "column " << x;
         // Row 199 shows the ticks; row 201 is crossed by the decade labels.
         EXPECT_EQ(At(x, 199), minor.count(x) ? clBlack : line) << "column " << x;
-        if (minor.count(x))
+        if (minor.count(x)) {
             EXPECT_EQ(At(x, 201), clBlack) << "column " << x;
+        }
     }
 
     // Column 150 crosses every horizontal line and no vertical one.
@@ -183,8 +184,9 @@ TEST_F(PlotDrawingTest, ScaleForOneToNineDecades) {
         // The curve's last point is not drawn; beyond the edge it is clipped.
         const int lastDrawn = std::min(c.curveEnd - 1, 599);
         EXPECT_EQ(At(lastDrawn, 100), clBlack) << c.decades << " decades";
-        if (c.curveEnd < 600)
+        if (c.curveEnd < 600) {
             EXPECT_EQ(At(c.curveEnd, 100), clWhite) << c.decades << " decades";
+        }
     }
 }
 
