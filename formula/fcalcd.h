@@ -30,6 +30,13 @@ void CheckFormula(const std::string& formula, std::uint8_t& error);
 // The value of FramedFormula at x. Returns 0 whenever error is non-zero after
 // the evaluation, so a byte that comes in at 1 (a rejected formula) gives 0.
 // Before any check, with no formula to read, error is set to 1.
+// Each text is prepared once: evaluating the same text again costs no
+// reading. Not re-entrant: call it from one thread.
 double EvaluateFormula(std::uint8_t& error, double x);
+
+// What EvaluateFormula gives at x with FramedFormula set to framed, without
+// touching FramedFormula: a formula drawn earlier can be evaluated while
+// FramedFormula holds a newer one. Not re-entrant either.
+double EvaluateFramed(const std::string& framed, std::uint8_t& error, double x);
 
 }  // namespace fcalcd

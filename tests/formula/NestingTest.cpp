@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Evaluator.h"
+#include "FormulaReader.h"
 #include "FormulaTestSupport.h"
 #include "fcalcd.h"
 

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Evaluator.h"
+#include "FormulaReader.h"
 #include "FormulaGenerator.h"
 #include "Outcome.h"
 #include "PlotWorkload.h"
