@@ -16,13 +16,14 @@ namespace fcalcd {
 
 enum class PreparedFormula::Op : std::uint8_t {
     PushX, PushNegatedX, PushNumber,
+    PushPowerOfX,  // X^number
     Negate,
-    // Binary operations on the two values on top of the stack, and the same
-    // with the right operand X or a number.
-    Add, AddX, AddNumber,
-    Subtract, SubtractX, SubtractNumber,
-    Multiply, MultiplyX, MultiplyNumber,
-    Divide, DivideX, DivideNumber,
+    // Binary operations on the two values on top of the stack, the same with
+    // the right operand X or a number, and with the left operand a number.
+    Add, AddX, AddNumber, AddToNumber,
+    Subtract, SubtractX, SubtractNumber, SubtractFromNumber,
+    Multiply, MultiplyX, MultiplyNumber, MultiplyNumberBy,
+    Divide, DivideX, DivideNumber, DivideNumberBy,
     Power, PowerX, PowerNumber,
     // Before the exponent of a power whose exponent has no real value for a
     // negative base: such a base is refused at once.
@@ -80,6 +81,11 @@ public:
     [[gnu::noinline]] Value Power(Value base, Value exponent, ExponentClass negativeClass) {
         Binary(Op::Power, base, exponent);
         code_.back().detail = negativeClass;
+        // X^number, as polynomials have it, in one step.
+        if (code_.back().op == Op::PowerNumber && base == code_.size() - 2 && code_[base].op == Op::PushX) {
+            code_[base] = {Op::PushPowerOfX, negativeClass, code_.back().number};
+            code_.pop_back();
+        }
         return base;
     }
 
@@ -113,14 +119,20 @@ private:
     }
 
     // The operation of the two operands; the variant that takes X or a
-    // number directly replaces a lone right operand (the ops of each kind
-    // come in the order plain, X, number).
+    // number directly replaces a lone right operand, or a lone number on the
+    // left, which has no effect that could move (the ops of each kind come
+    // in the order plain, X, number, number on the left; a power has no
+    // variant for a number on the left).
     [[gnu::noinline]] Value Binary(Op plain, Value left, Value right) {
         const auto variant = [plain](int offset) { return static_cast<Op>(static_cast<int>(plain) + offset); };
         if (IsLone(right, Op::PushX)) {
             code_.back().op = variant(1);
         } else if (IsLone(right, Op::PushNumber)) {
             code_.back().op = variant(2);
+        } else if (plain != Op::Power && right == left + 1 && code_[left].op == Op::PushNumber) {
+            const double number = code_[left].number;
+            code_.erase(code_.begin() + static_cast<std::ptrdiff_t>(left));
+            Emit({variant(3), 0, number});
         } else {
             Emit({plain});
             return left;
@@ -183,19 +195,26 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
             case Op::PushX: push(x); break;
             case Op::PushNegatedX: push(-x); break;
             case Op::PushNumber: push(i.number); break;
+            case Op::PushPowerOfX:
+                push(arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error));
+                break;
             case Op::Negate: top = -top; break;
             case Op::Add: top = Sum(pop(), top); break;
             case Op::AddX: top = Sum(top, x); break;
             case Op::AddNumber: top = Sum(top, i.number); break;
+            case Op::AddToNumber: top = Sum(i.number, top); break;
             case Op::Subtract: top = Difference(pop(), top); break;
             case Op::SubtractX: top = Difference(top, x); break;
             case Op::SubtractNumber: top = Difference(top, i.number); break;
+            case Op::SubtractFromNumber: top = Difference(i.number, top); break;
             case Op::Multiply: top = Product(pop(), top); break;
             case Op::MultiplyX: top = Product(top, x); break;
             case Op::MultiplyNumber: top = Product(top, i.number); break;
+            case Op::MultiplyNumberBy: top = Product(i.number, top); break;
             case Op::Divide: top = Quotient(pop(), top, error); break;
             case Op::DivideX: top = Quotient(top, x, error); break;
             case Op::DivideNumber: top = Quotient(top, i.number, error); break;
+            case Op::DivideNumberBy: top = Quotient(i.number, top, error); break;
             case Op::Power:
                 top = arithmetic::Power(pop(), top, static_cast<ExponentClass>(i.detail), error);
                 break;

@@ -13,6 +13,7 @@
 //   division by zero) leaves the evaluation at once as
 //   platform::FloatingPointError, whose what() is the message to show.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,15 @@ extern std::string FramedFormula;
 // Sets error to 0 when the formula is well formed, to 1 otherwise, and frames
 // it into FramedFormula in either case. Raises nothing.
 void CheckFormula(const std::string& formula, std::uint8_t& error);
+
+// Where CheckFormula refuses formula, as a place for the text cursor in the
+// formula as typed (0 before its first character): before the second
+// character of the first pair of neighbours that the check refuses (for an
+// unknown name, before its first letter); the formula's length when the
+// refusal falls on the end or only parentheses are left open. The framing
+// does not count. std::string::npos for a formula that the check accepts.
+// Touches neither FramedFormula nor anything else.
+std::size_t FormulaErrorPosition(const std::string& formula);
 
 // The value of FramedFormula at x. Returns 0 whenever error is non-zero after
 // the evaluation, so a byte that comes in at 1 (a rejected formula) gives 0.
