@@ -3,7 +3,8 @@
 // every abscissa of a plot, and on nestings near and beyond the bound. The
 // outcomes are folded into one digest per block of cases; the digests in
 // RegressionDigests.inc were recorded from the engine as it was before its
-// evaluation was reworked.
+// evaluation was reworked. Each case is also evaluated by the reference
+// reading of the text, and the first case where the two differ is named.
 //
 // On a mismatch the test names the first block that differs and lists its
 // cases with their outcomes now. To see which case changed, write every case
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Evaluator.h"
 #include "FormulaReader.h"
 #include "FormulaGenerator.h"
 #include "Outcome.h"
@@ -49,6 +51,8 @@ const RecordedGroup kRecorded[] = {
 };
 
 constexpr std::size_t kCasesPerBlock = 1024;
+
+double ReadFramedFormula(std::uint8_t& error, double x) { return EvaluateByReading(FramedFormula, error, x); }
 
 // FNV-1a, 64 bits.
 class Digest {
@@ -106,6 +110,10 @@ public:
     // empty when none does.
     const std::string& Mismatch() const { return mismatch_; }
 
+    // The first case where EvaluateFormula and the reference reading of the
+    // text disagree; empty when they never do.
+    const std::string& Disagreement() const { return disagreement_; }
+
 private:
     struct Case {
         std::shared_ptr<const std::string> formula;
@@ -122,6 +130,11 @@ private:
 
     void Evaluate(const std::shared_ptr<const std::string>& formula, double x, std::uint8_t startError) {
         const Outcome outcome = testing::Observe(EvaluateFormula, startError, x);
+        const Outcome read = testing::Observe(ReadFramedFormula, startError, x);
+        if (read != outcome && disagreement_.empty()) {
+            disagreement_ = Case{formula, x, startError, outcome}.Describe() + "\n  but the reading gives " +
+                            read.Describe();
+        }
         block_.AddText(*formula);
         block_.AddValue(x);
         block_.AddValue(startError);
@@ -152,6 +165,7 @@ private:
     std::vector<Case> blockCases_;
     std::vector<std::uint64_t> blocks_;
     std::string mismatch_;
+    std::string disagreement_;
 };
 
 std::vector<double> Abscissas(Random& random, std::size_t count) {
@@ -234,6 +248,7 @@ TEST(Regression, TodaysOutcomesAreKept) {
         record << "}},\n";
         EXPECT_EQ(blocks.size(), kRecorded[g].blocks.size()) << kRecorded[g].name << ": the count of blocks";
         EXPECT_TRUE(group.Mismatch().empty()) << group.Mismatch();
+        EXPECT_TRUE(group.Disagreement().empty()) << kRecorded[g].name << ": " << group.Disagreement();
     }
     if (std::getenv("VARNEK_REGRESSION_RECORD") != nullptr) std::printf("%s", record.str().c_str());
 }
