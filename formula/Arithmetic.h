@@ -58,8 +58,13 @@ inline double PowerOfMagnitude(double magnitude, double exponent, bool negative,
         error = 1;
         return 0;
     }
-    const Extended power = platform::Exp(logOfPower);
-    return StoreDouble(negative ? -power : power);
+    // Inside the bound the power lies well within the double range; only a
+    // logarithm that is not a number (an exponent that is none) gets past
+    // the bound, and its power is an invalid operation when stored.
+    if (std::isnan(logOfPower)) [[unlikely]]
+        platform::RaiseFloatFault(platform::FloatFault::InvalidOperation);
+    const Extended power = std::exp(logOfPower);
+    return static_cast<double>(negative ? -power : power);
 }
 
 // Whether a base is neither zero nor positive (negative, or not a number):
