@@ -29,6 +29,7 @@ enum class PreparedFormula::Op : std::uint8_t {
     // negative base: such a base is refused at once.
     RefuseNegativeBase,
     Call,      // the named function of the value on top
+    PushFunctionOfX,
     NoName,    // no function name where one was looked for: refused, 0
     Fault,     // a number too large to store: the reading faults there
     Abandon,   // nesting beyond the bound, or no framed text: refused, 0
@@ -37,7 +38,7 @@ enum class PreparedFormula::Op : std::uint8_t {
 
 struct PreparedFormula::Instruction {
     Op op;
-    // The function of Call, the exponent's class of a power, the fault of Fault.
+    // The function of a call, the exponent's class of a power, the fault of Fault.
     std::uint8_t detail = 0;
     double number = 0;
 };
@@ -90,7 +91,11 @@ public:
     }
 
     [[gnu::noinline]] Value Call(FunctionId function, Value argument) {
-        Emit({Op::Call, static_cast<std::uint8_t>(function)});
+        if (IsLone(argument, Op::PushX)) {
+            code_.back() = {Op::PushFunctionOfX, static_cast<std::uint8_t>(function)};
+        } else {
+            Emit({Op::Call, static_cast<std::uint8_t>(function)});
+        }
         return argument;
     }
     [[gnu::noinline]] Value NoName() { return Emit({Op::NoName}); }
@@ -228,6 +233,7 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
                 if (NeedsExponentClass(top)) error = 1;
                 break;
             case Op::Call: top = ApplyFunction(static_cast<FunctionId>(i.detail), top, error); break;
+            case Op::PushFunctionOfX: push(ApplyFunction(static_cast<FunctionId>(i.detail), x, error)); break;
             case Op::NoName:
                 error = 1;
                 push(0);
