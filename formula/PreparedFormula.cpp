@@ -17,6 +17,7 @@ namespace fcalcd {
 enum class PreparedFormula::Op : std::uint8_t {
     PushX, PushNegatedX, PushNumber,
     PushPowerOfX,  // X^number
+    PushMonomial,  // factor*X^number
     Negate,
     // Binary operations on the two values on top of the stack, the same with
     // the right operand X or a number, and with the left operand a number.
@@ -41,6 +42,7 @@ struct PreparedFormula::Instruction {
     // The function of a call, the exponent's class of a power, the fault of Fault.
     std::uint8_t detail = 0;
     double number = 0;
+    double factor = 0;  // of a monomial
 };
 
 // Writes the operations down as the reading meets them. A value is the
@@ -137,7 +139,13 @@ private:
         } else if (plain != Op::Power && right == left + 1 && code_[left].op == Op::PushNumber) {
             const double number = code_[left].number;
             code_.erase(code_.begin() + static_cast<std::ptrdiff_t>(left));
-            Emit({variant(3), 0, number});
+            if (plain == Op::Multiply && code_.back().op == Op::PushPowerOfX && right == code_.size()) {
+                // number*X^exponent, the term of a polynomial, in one step.
+                code_.back().op = Op::PushMonomial;
+                code_.back().factor = number;
+            } else {
+                Emit({variant(3), 0, number});
+            }
         } else {
             Emit({plain});
             return left;
@@ -202,6 +210,9 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
             case Op::PushNumber: push(i.number); break;
             case Op::PushPowerOfX:
                 push(arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error));
+                break;
+            case Op::PushMonomial:
+                push(Product(i.factor, arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error)));
                 break;
             case Op::Negate: top = -top; break;
             case Op::Add: top = Sum(pop(), top); break;
