@@ -1,19 +1,25 @@
 // The formula engine on one plot's worth of abscissas (9 decades of 901
-// samples from 0.001), beside three references for each formula:
+// samples from 0.001), beside four references for each formula:
 // - ExtendedMaths: the engine's own extended-precision operations written as
-//   native code, without any reading: the floor that no reading goes under;
+//   native code with the same guards, without any reading: the floor that no
+//   reading goes under;
+// - Reading: the engine's reference evaluation, which reads the text at every
+//   X, as the engine did before it prepared each text once;
 // - Native: the same formula in plain double arithmetic;
 // - MuParser: a generic expression library that compiles the text to bytecode
 //   once, evaluating the same formula in its own syntax with X bound to a
 //   double.
 // Each case reports the time per evaluation; the engine re-reads the text
-// every time. At the end a table sets the four side by side with their
-// ratios, from the fastest repetition of each case.
+// every time. At the end a table sets the kinds side by side with their
+// ratios, from the fastest repetition of each case, and a second one gives
+// the engine and the reading against the extended maths from the medians of
+// the repetitions, with their geometric mean over the formulas.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,28 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "Evaluator.h"
+#include "PlotWorkload.h"
 #include "fcalcd.h"
 
 namespace {
 
-// The abscissas of a plot: X = D + (D * 10 * i) / 1000 in each decade D,
-// formed in extended precision and stored as doubles.
-std::vector<double> PlotAbscissas() {
-    constexpr int kDecades = 9;
-    constexpr int kSamplesPerDecade = 901;
-    std::vector<double> abscissas;
-    abscissas.reserve(kDecades * kSamplesPerDecade);
-    for (int b = 0; b < kDecades; ++b) {
-        const double decadeBase = 0.001 * std::pow(10.0, b);
-        for (int i = 0; i < kSamplesPerDecade; ++i) {
-            const long double d = decadeBase;
-            abscissas.push_back(static_cast<double>(d + (d * 10 * i) / 1000));
-        }
-    }
-    return abscissas;
-}
-
-const std::vector<double> kAbscissas = PlotAbscissas();
+const std::vector<double> kAbscissas = fcalcd::workload::PlotAbscissas();
 
 void ReportPerEvaluation(benchmark::State& state) {
     state.counters["per_evaluation"] = benchmark::Counter(
@@ -52,24 +43,37 @@ void ReportPerEvaluation(benchmark::State& state) {
 
 // The engine's arithmetic, written out: operands widened to extended
 // precision and every result stored as a double; a power formed as
-// exp(ln|base| y), refused (0) where |ln|base| y| reaches 50.
+// exp(ln|base| y). The guards are written out too: a refused operation gives
+// 0 and marks the evaluation, whose value is then 0. The powers of these
+// formulas have positive bases or whole even exponents: each is |base|^y.
 using Extended = long double;
+thread_local bool refused = false;
+double Refuse() {
+    refused = true;
+    return 0;
+}
+double Guarded(double value) {
+    const bool wasRefused = refused;
+    refused = false;
+    return wasRefused ? 0 : value;
+}
 double Stored(Extended v) { return static_cast<double>(v); }
 Extended Wide(double v) { return v; }
 double Sum(double a, double b) { return Stored(Wide(a) + b); }
 double Difference(double a, double b) { return Stored(Wide(a) - b); }
 double Product(double a, double b) { return Stored(Wide(a) * b); }
-double Quotient(double a, double b) { return Stored(Wide(a) / b); }
-double Root(double x) { return Stored(std::sqrt(Wide(x))); }
-double Log10(double x) { return Stored(std::log(Wide(x)) / std::log(10.0L)); }
+double Quotient(double a, double b) { return std::fabs(Wide(b)) <= 1e-6L ? Refuse() : Stored(Wide(a) / b); }
+double Root(double x) { return x >= 0 ? Stored(std::sqrt(Wide(x))) : Refuse(); }
+double Log10(double x) { return Wide(x) >= 1e-11L ? Stored(std::log(Wide(x)) / std::log(10.0L)) : Refuse(); }
 double Power(double base, double y) {
+    if (base == 0) return y > 0 ? 0 : Refuse();
     const Extended t = std::log(Wide(std::fabs(base))) * y;
-    return std::fabs(t) < 50 ? Stored(std::exp(t)) : 0;
+    return std::fabs(t) < 50 ? Stored(std::exp(t)) : Refuse();
 }
 
 double LowPass(double x) { return 20 * std::log10(1 / std::sqrt(1 + std::pow(x / 1000, 2))); }
 double LowPassExtended(double x) {
-    return Product(20, Log10(Quotient(1, Root(Sum(1, Power(Quotient(x, 1000), 2))))));
+    return Guarded(Product(20, Log10(Quotient(1, Root(Sum(1, Power(Quotient(x, 1000), 2)))))));
 }
 
 double Resonance(double x) {
@@ -78,14 +82,18 @@ double Resonance(double x) {
 double ResonanceExtended(double x) {
     const double detuning = Power(Difference(1, Power(x, 2)), 2);
     const double damping = Power(Product(0.2, x), 2);
-    return Product(20, Log10(Quotient(1, Root(Sum(detuning, damping)))));
+    return Guarded(Product(20, Log10(Quotient(1, Root(Sum(detuning, damping))))));
 }
 
 double DampedSine(double x) { return std::sin(x) * std::exp(-x / 10); }
 double DampedSineExtended(double x) {
+    // The sine is computed before the exponential's guard is looked at, also
+    // where the guard refuses: as the engine reads the formula.
+    const double sine = Stored(std::sin(Wide(x)));
+    benchmark::DoNotOptimize(sine);
     const double decay = Quotient(-x, 10);
-    const double envelope = std::fabs(decay) < 25 ? Stored(std::exp(Wide(decay))) : 0;
-    return Product(Stored(std::sin(Wide(x))), envelope);
+    const double envelope = std::fabs(Wide(decay)) < 25 ? Stored(std::exp(Wide(decay))) : Refuse();
+    return Guarded(Product(sine, envelope));
 }
 
 double Polynomial(double x) {
@@ -99,7 +107,7 @@ double PolynomialExtended(double x) {
     sum = Difference(sum, Product(0.435218, Power(x, 3)));
     sum = Sum(sum, Product(1.287573, Power(x, 2)));
     sum = Difference(sum, Product(2.361925, x));
-    return Sum(sum, 3.517376);
+    return Guarded(Sum(sum, 3.517376));
 }
 
 struct Formula {
@@ -110,19 +118,23 @@ struct Formula {
     double (*extendedMaths)(double);
 };
 
+using fcalcd::workload::kPlotFormulas;
+
 const Formula kFormulas[] = {
-    {"LowPass", "20*LOG(1/SQRT(1+(X/1000)^(2)))", "20*log10(1/sqrt(1+(x/1000)^2))", LowPass,
+    {kPlotFormulas[0].name, kPlotFormulas[0].text, "20*log10(1/sqrt(1+(x/1000)^2))", LowPass,
      LowPassExtended},
-    {"Resonance", "20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))",
-     "20*log10(1/sqrt((1-x^2)^2+(0.2*x)^2))", Resonance, ResonanceExtended},
-    {"DampedSine", "SIN(X)*EXP(-X/10)", "sin(x)*exp(-x/10)", DampedSine, DampedSineExtended},
-    {"Polynomial",
-     "0.001257*X^(6)-0.027143*X^(5)+0.154682*X^(4)-0.435218*X^(3)"
-     "+1.287573*X^(2)-2.361925*X+3.517376",
+    {kPlotFormulas[1].name, kPlotFormulas[1].text, "20*log10(1/sqrt((1-x^2)^2+(0.2*x)^2))", Resonance,
+     ResonanceExtended},
+    {kPlotFormulas[2].name, kPlotFormulas[2].text, "sin(x)*exp(-x/10)", DampedSine, DampedSineExtended},
+    {kPlotFormulas[3].name, kPlotFormulas[3].text,
      "0.001257*x^6-0.027143*x^5+0.154682*x^4-0.435218*x^3+1.287573*x^2-2.361925*x+3.517376",
      Polynomial, PolynomialExtended},
 };
 
+// The engine, through EvaluateFormula as the plotter calls it, or through the
+// reference reading of the text. Either must give the bits of the maths
+// written out, or the comparison would mean nothing.
+template <bool kReading>
 void Engine(benchmark::State& state, const Formula& formula) {
     std::uint8_t formulaError = 0;
     fcalcd::CheckFormula(formula.engineText, formulaError);
@@ -130,11 +142,19 @@ void Engine(benchmark::State& state, const Formula& formula) {
         state.SkipWithError("formula rejected");
         return;
     }
-    for (auto _ : state) {
-        for (const double x : kAbscissas) {
-            std::uint8_t error = formulaError;  // the plotter's private copy
-            benchmark::DoNotOptimize(fcalcd::EvaluateFormula(error, x));
+    const auto evaluate = [&](double x) {
+        std::uint8_t error = formulaError;  // the plotter's private copy
+        return kReading ? fcalcd::EvaluateByReading(fcalcd::FramedFormula, error, x)
+                        : fcalcd::EvaluateFormula(error, x);
+    };
+    for (const double x : kAbscissas) {
+        if (std::bit_cast<std::uint64_t>(evaluate(x)) != std::bit_cast<std::uint64_t>(formula.extendedMaths(x))) {
+            state.SkipWithError("the engine's value differs from its maths written out");
+            return;
         }
+    }
+    for (auto _ : state) {
+        for (const double x : kAbscissas) benchmark::DoNotOptimize(evaluate(x));
     }
     ReportPerEvaluation(state);
 }
@@ -179,7 +199,7 @@ void MuParser(benchmark::State& state, const Formula& formula) {
     ReportPerEvaluation(state);
 }
 
-const char* const kKinds[] = {"Engine", "ExtendedMaths", "Native", "MuParser"};
+const char* const kKinds[] = {"Engine", "ExtendedMaths", "Native", "MuParser", "Reading"};
 
 double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
@@ -187,10 +207,11 @@ void RegisterAll() {
     for (const Formula& formula : kFormulas) {
         const std::string suffix = "/" + formula.name;
         for (benchmark::internal::Benchmark* registered :
-             {benchmark::RegisterBenchmark((kKinds[0] + suffix).c_str(), Engine, formula),
+             {benchmark::RegisterBenchmark((kKinds[0] + suffix).c_str(), Engine<false>, formula),
               benchmark::RegisterBenchmark((kKinds[1] + suffix).c_str(), Native, formula.extendedMaths),
               benchmark::RegisterBenchmark((kKinds[2] + suffix).c_str(), Native, formula.native),
-              benchmark::RegisterBenchmark((kKinds[3] + suffix).c_str(), MuParser, formula)}) {
+              benchmark::RegisterBenchmark((kKinds[3] + suffix).c_str(), MuParser, formula),
+              benchmark::RegisterBenchmark((kKinds[4] + suffix).c_str(), Engine<true>, formula)}) {
             registered->ComputeStatistics("min", Fastest);
         }
     }
@@ -208,6 +229,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto counter = run.counters.find("per_evaluation");
+            if (!run.error_occurred && run.aggregate_name == "median" && counter != run.counters.end()) {
+                median_[run.run_name.str()] = counter->second.value * 1e9;
+            }
             const bool fastestSoFar = run.run_type == Run::RT_Iteration || run.aggregate_name == "min";
             if (run.error_occurred || !fastestSoFar || counter == run.counters.end()) continue;
             const std::string name = run.run_name.str();  // without the summary's suffix
@@ -234,9 +258,46 @@ public:
             PrintFigure(Ratio(ns[0], ns[1]), 14, 2);
             std::printf("\n");
         }
+        PrintMedianRatios();
     }
 
 private:
+    // The engine and the reading against the extended maths, from the medians
+    // of the repetitions, and the geometric means of those ratios.
+    void PrintMedianRatios() const {
+        std::printf("\n%-12s %8s %8s %8s %13s %14s\n", "median", "engine", "maths", "reading",
+                    "engine/maths", "reading/maths");
+        double logSum[2] = {0, 0};
+        int counted[2] = {0, 0};
+        for (const Formula& formula : kFormulas) {
+            const double engine = Median(kKinds[0], formula), maths = Median(kKinds[1], formula),
+                         reading = Median(kKinds[4], formula);
+            const double ratios[2] = {Ratio(engine, maths), Ratio(reading, maths)};
+            std::printf("%-12s", formula.name.c_str());
+            PrintFigure(engine, 9, 1);
+            PrintFigure(maths, 9, 1);
+            PrintFigure(reading, 9, 1);
+            PrintFigure(ratios[0], 14, 3);
+            PrintFigure(ratios[1], 15, 3);
+            std::printf("\n");
+            for (int r = 0; r < 2; ++r) {
+                if (ratios[r] == 0) continue;
+                logSum[r] += std::log(ratios[r]);
+                ++counted[r];
+            }
+        }
+        std::printf("%-12s %26s", "geomean", "");
+        for (int r = 0; r < 2; ++r) {
+            PrintFigure(counted[r] > 0 ? std::exp(logSum[r] / counted[r]) : 0, 14 + r, 3);
+        }
+        std::printf("\n");
+    }
+
+    double Median(const char* kind, const Formula& formula) const {
+        const auto found = median_.find(kind + ("/" + formula.name));
+        return found == median_.end() ? 0 : found->second;
+    }
+
     static double Ratio(double a, double b) { return a > 0 && b > 0 ? a / b : 0; }
     // 0 stands for a figure that was not measured.
     static void PrintFigure(double value, int width, int decimals) {
@@ -248,6 +309,7 @@ private:
     }
 
     std::map<std::string, double> fastest_;
+    std::map<std::string, double> median_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Evaluator.h"
+#include "Arithmetic.h"
 #include "XMath.h"
 
 namespace fcalcd {
@@ -43,9 +43,15 @@ double Factorial(std::int64_t n) {
     return product;
 }
 
+// A failing domain guard: the error byte is set and the value is 0.
+double Refuse(std::uint8_t& error) {
+    error = 1;
+    return 0;
+}
+
 }  // namespace
 
-double Evaluator::ApplyFunction(FunctionId function, double x) {
+double ApplyFunction(FunctionId function, double x, std::uint8_t& error) {
     const Extended X = x;
     switch (function) {
         case FunctionId::ArcTanh: {
@@ -64,18 +70,18 @@ double Evaluator::ApplyFunction(FunctionId function, double x) {
         case FunctionId::ArcTan:
             return StoreDouble(std::atan(X));
         case FunctionId::ArcSin:
-            if (!(std::fabs(X) <= 1)) return Refuse();
+            if (!(std::fabs(X) <= 1)) return Refuse(error);
             if (X > kArcSinBand) return kRightAngle;
             if (X < -kArcSinBand) return -kRightAngle;
             return StoreDouble(std::atan(X / platform::Sqrt(1 - X * X)));
         case FunctionId::ArcCos: {
-            if (!(std::fabs(X) <= 1)) return Refuse();
+            if (!(std::fabs(X) <= 1)) return Refuse(error);
             if (std::fabs(X) < kArcCosBand) return kRightAngle;
             const Extended angle = std::atan(platform::Sqrt(1 - X * X) / X);
             return StoreDouble(X > 0 ? angle : angle + kHalfTurn);
         }
         case FunctionId::LogDue:
-            if (!(X >= kSmallestLogArgument)) return Refuse();
+            if (!(X >= kSmallestLogArgument)) return Refuse(error);
             return StoreDouble(platform::Ln(X) / kLnTwo);
         case FunctionId::Tronca: {
             // Rounds down: the whole part toward zero, less 1 for a negative x
@@ -100,7 +106,7 @@ double Evaluator::ApplyFunction(FunctionId function, double x) {
             return StoreDouble((up - down) / (up + down));
         }
         case FunctionId::Sqrt:
-            if (!(X >= 0)) return Refuse();
+            if (!(X >= 0)) return Refuse(error);
             return StoreDouble(std::sqrt(X));
         case FunctionId::Fact:
             return Factorial(platform::Trunc64(X));
@@ -112,24 +118,24 @@ double Evaluator::ApplyFunction(FunctionId function, double x) {
             return StoreDouble(std::cos(X));
         case FunctionId::Tan: {
             const Extended cosine = std::cos(X);
-            if (!(std::fabs(cosine) > kSmallestTanCosine)) return Refuse();
+            if (!(std::fabs(cosine) > kSmallestTanCosine)) return Refuse(error);
             return StoreDouble(std::sin(X) / cosine);
         }
         case FunctionId::Exp:
-            if (!(std::fabs(X) < kExpBound)) return Refuse();
+            if (!(std::fabs(X) < kExpBound)) return Refuse(error);
             return StoreDouble(platform::Exp(X));
         case FunctionId::Abs:
             return std::fabs(x);
         case FunctionId::Log:
-            if (!(X >= kSmallestLogArgument)) return Refuse();
+            if (!(X >= kSmallestLogArgument)) return Refuse(error);
             return StoreDouble(platform::Ln(X) / kLnTen);
         case FunctionId::Ln:
-            if (!(X >= kSmallestLogArgument)) return Refuse();
+            if (!(X >= kSmallestLogArgument)) return Refuse(error);
             return StoreDouble(platform::Ln(X));
         case FunctionId::None:
             break;
     }
-    return Refuse();
+    return Refuse(error);
 }
 
 }  // namespace fcalcd

@@ -1,5 +1,6 @@
 // The formula check: a scan over pairs of neighbouring characters.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -65,6 +66,10 @@ public:
 
     void Run();
 
+    // The position in the framed text, counted from 0, of the second
+    // character of the pair that the scan refused; 0 when it refused none.
+    std::size_t RefusedAt() const { return refusedAt_; }
+
 private:
     char At(std::size_t position) const { return text_[position - 1]; }
     void LookUpFunctionName();
@@ -75,6 +80,7 @@ private:
     std::size_t ScanPos = 1;
     std::ptrdiff_t ParenDepth = 0;
     char CheckState = '1';
+    std::size_t refusedAt_ = 0;
 };
 
 void FormulaScan::Run() {
@@ -92,6 +98,8 @@ void FormulaScan::Run() {
 
         if (CheckState != '0') CheckState = TransitionTable[currentClass - 1][nextClass - 1];
         if (CheckState == 'V') LookUpFunctionName();
+        // A refused pair, or a name that is not in the list.
+        if (CheckState == '0' || error_ != 0) refusedAt_ = ScanPos;
         ++ScanPos;
     }
     if (CheckState == '0' || ParenDepth != 0) error_ = 1;
@@ -137,6 +145,20 @@ void CheckFormula(const std::string& formula, std::uint8_t& error) {
     error = 0;
     FramedFormula = Framed(formula);
     FormulaScan(FramedFormula, error).Run();
+}
+
+std::size_t FormulaErrorPosition(const std::string& formula) {
+    const std::string framed = Framed(formula);
+    std::uint8_t error = 0;
+    FormulaScan scan(framed, error);
+    scan.Run();
+    if (error == 0) return std::string::npos;
+    // Only parentheses left open: the end. Otherwise the refused character,
+    // less the leading "$" and any "0" put in front; the closing "$" is the
+    // end too.
+    if (scan.RefusedAt() == 0) return formula.size();
+    const std::size_t framing = framed.size() - formula.size() - 1;
+    return std::min(std::max(scan.RefusedAt(), framing) - framing, formula.size());
 }
 
 }  // namespace fcalcd

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Evaluator.h"
+#include "Arithmetic.h"
 #include "FormulaChars.h"
 
 namespace fcalcd {
@@ -32,11 +32,9 @@ bool ReadsEven(std::string_view text) {
 
 }  // namespace
 
-// Looks only at the text after the "^" on which the cursor stands and moves
-// nothing. A scan that reaches the end of the text finds no real value.
-ExponentClass Evaluator::ClassifyExponent() const {
-    const std::string_view text = cursor_.text;
-    std::size_t i = static_cast<std::size_t>(cursor_.position - text.data()) + 1;
+// A scan that reaches the end of the text finds no real value.
+ExponentClass ClassifyExponent(std::string_view text, std::size_t caret) {
+    std::size_t i = caret + 1;
 
     // The opening run of "(" and "-": one "(" only.
     int opened = 0;

@@ -3,35 +3,52 @@
 // exception, a crash, a sanitizer report or a broken contract is a finding.
 // The text is evaluated a second time with the error byte at 0 even when the
 // check rejected it, so that the evaluator's reading of any text is fuzzed.
+// Every evaluation through the prepared form must give what the reference
+// reading of the text gives: the value's bits, the error byte and the fault.
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "FloatFault.h"
+#include "Evaluator.h"
+#include "Outcome.h"
 #include "fcalcd.h"
 
 namespace {
 
+using fcalcd::testing::Observe;
+using fcalcd::testing::Outcome;
+
+double ReadFramedFormula(std::uint8_t& error, double x) {
+    return fcalcd::EvaluateByReading(fcalcd::FramedFormula, error, x);
+}
+
 void Evaluate(std::uint8_t startingError, double x) {
-    std::uint8_t error = startingError;
-    try {
-        const double value = fcalcd::EvaluateFormula(error, x);
-        // The byte is only ever set; a set byte gives 0; every value is finite.
-        if (error < startingError || (error != 0 && value != 0) || !std::isfinite(value))
-            __builtin_trap();
-    } catch (const platform::FloatingPointError&) {
-    }
+    const Outcome prepared = Observe(fcalcd::EvaluateFormula, startingError, x);
+    if (prepared != Observe(ReadFramedFormula, startingError, x)) __builtin_trap();
+    if (!prepared.fault.empty()) return;
+    // The byte is only ever set; a set byte gives 0; every value is finite.
+    const double value = std::bit_cast<double>(prepared.valueBits);
+    if (prepared.error < startingError || (prepared.error != 0 && value != 0) || !std::isfinite(value))
+        __builtin_trap();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string formula(reinterpret_cast<const char*>(data), size);
     std::uint8_t formulaError = 0;
-    fcalcd::CheckFormula(std::string(reinterpret_cast<const char*>(data), size), formulaError);
+    fcalcd::CheckFormula(formula, formulaError);
     if (fcalcd::FramedFormula.size() < size + 2) __builtin_trap();
-    for (const double x : {0.001, 1.0, -2.5, 1000.0, 1e10}) {
+    // The refusal's place lies within the typed text, and there is one
+    // exactly when the check refuses.
+    const std::size_t refusedAt = fcalcd::FormulaErrorPosition(formula);
+    if ((refusedAt == std::string::npos) != (formulaError == 0)) __builtin_trap();
+    if (refusedAt != std::string::npos && refusedAt > size) __builtin_trap();
+
+    for (const double x : {0.001, 1.0, -2.5, 1000.0, 1e10, -0.0, 1e-310, -9223372036854775808.0}) {
         Evaluate(formulaError, x);
         if (formulaError != 0) Evaluate(0, x);
     }

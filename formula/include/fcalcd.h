@@ -13,6 +13,7 @@
 //   division by zero) leaves the evaluation at once as
 //   platform::FloatingPointError, whose what() is the message to show.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,9 +28,25 @@ extern std::string FramedFormula;
 // it into FramedFormula in either case. Raises nothing.
 void CheckFormula(const std::string& formula, std::uint8_t& error);
 
+// Where CheckFormula refuses formula, as a place for the text cursor in the
+// formula as typed (0 before its first character): before the second
+// character of the first pair of neighbours that the check refuses (for an
+// unknown name, before its first letter); the formula's length when the
+// refusal falls on the end or only parentheses are left open. The framing
+// does not count. std::string::npos for a formula that the check accepts.
+// Touches neither FramedFormula nor anything else.
+std::size_t FormulaErrorPosition(const std::string& formula);
+
 // The value of FramedFormula at x. Returns 0 whenever error is non-zero after
 // the evaluation, so a byte that comes in at 1 (a rejected formula) gives 0.
 // Before any check, with no formula to read, error is set to 1.
+// Each text is prepared once: evaluating the same text again costs no
+// reading. Not re-entrant: call it from one thread.
 double EvaluateFormula(std::uint8_t& error, double x);
+
+// What EvaluateFormula gives at x with FramedFormula set to framed, without
+// touching FramedFormula: a formula drawn earlier can be evaluated while
+// FramedFormula holds a newer one. Not re-entrant either.
+double EvaluateFramed(const std::string& framed, std::uint8_t& error, double x);
 
 }  // namespace fcalcd

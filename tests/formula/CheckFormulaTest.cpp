@@ -75,6 +75,38 @@ TEST(CheckFormula, RejectsMalformedFormulas) {
     for (const std::string& formula : rejected) EXPECT_EQ(Verdict(formula), 1) << formula;
 }
 
+// The cursor's place in the typed text for a refused formula: before the
+// second character of the first refused pair, or at the end.
+TEST(FormulaErrorPosition, StandsBeforeTheFirstRefusedCharacterOrAtTheEnd) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"FOO(X)", 0},       // an unknown name: before its first letter
+        {"2*FOO(X)", 2},
+        {"COSHSIN(X)", 4},   // COSH is found, then "H" may not be followed by "S"
+        {"SINX", 3},
+        {"2X", 1}, {"X2", 1},
+        {"X)", 1}, {"(X))+1", 3},  // a ")" with none open
+        {"X^2", 2},          // "^" without "("
+        {"2*-X", 2}, {"X Y", 1}, {"1,5", 1},
+        {"2+", 2}, {"", 0}, {"SIN", 3},  // the refusal falls on the end
+        {"(X", 2}, {"((X)", 4}, {"sin(x", 5},  // only the parentheses do not balance
+        {"-(X", 3},          // framed with a "0" in front, which does not count
+        {"-(2X)", 3}, {"-(X)2", 4},
+    };
+    for (const auto& [formula, position] : cases) {
+        EXPECT_EQ(FormulaErrorPosition(formula), position) << formula;
+        EXPECT_EQ(Verdict(formula), 1) << formula;  // the same verdict as the check's
+    }
+    for (const std::string formula : {"X", "-(X)", "SQRT(X)^(2)"}) {
+        EXPECT_EQ(FormulaErrorPosition(formula), std::string::npos) << formula;
+    }
+}
+
+TEST(FormulaErrorPosition, LeavesTheFramedFormulaAlone) {
+    Verdict("X+1");
+    FormulaErrorPosition("2X");
+    EXPECT_EQ(FramedFormula, "$X+1$");
+}
+
 TEST(CheckFormula, ClearsTheByteOfAnAcceptedFormula) {
     std::uint8_t error = 1;
     CheckFormula("X", error);

@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "Evaluator.h"
+#include "FormulaReader.h"
 #include "FormulaTestSupport.h"
+#include "PreparedFormula.h"
 #include "fcalcd.h"
 
 namespace fcalcd {
@@ -94,20 +95,35 @@ void RunOnStack(std::size_t bytes, std::function<void()> work) {
     pthread_attr_destroy(&attributes);
 }
 
-// The window evaluates on the main thread, whose stack is 8 MiB; the deepest
-// nesting must fit in half of that (the process stops here if it does not).
-TEST(Nesting, TheDeepestNestingFitsInHalfTheMainThreadsStack) {
+// Checks and evaluates each deepest formula on a thread with a stack of the
+// given size (the process stops here if it does not fit).
+void ExpectTheDeepestEvaluatedOnStack(std::size_t bytes, const std::function<double(double)>& evaluate) {
     for (const Deepest& deepest : DeepestFormulas()) {
         std::uint8_t formulaError = 1;
         CheckFormula(deepest.formula, formulaError);
         ASSERT_EQ(formulaError, 0);
         double value = 0;
-        RunOnStack(4 << 20, [&] {
-            std::uint8_t error = 0;
-            value = EvaluateFormula(error, deepest.x);
-        });
+        RunOnStack(bytes, [&] { value = evaluate(deepest.x); });
         EXPECT_EQ(value, deepest.value) << deepest.formula.substr(0, 12);
     }
+}
+
+// The window evaluates on the main thread, whose stack is 8 MiB; the deepest
+// nesting must fit in half of that.
+TEST(Nesting, TheDeepestNestingFitsInHalfTheMainThreadsStack) {
+    ExpectTheDeepestEvaluatedOnStack(4 << 20, [](double x) {
+        std::uint8_t error = 0;
+        return EvaluateFormula(error, x);
+    });
+}
+
+// Worker threads size their stacks from the preparation's documented need;
+// the evaluation of a prepared form does not recurse.
+TEST(Nesting, PreparationFitsTheStackThatItDocuments) {
+    ExpectTheDeepestEvaluatedOnStack(kMaxNesting * PreparedFormula::kPrepareStackPerLevel + (64 << 10), [](double x) {
+        std::uint8_t error = 0;
+        return PreparedFormula::Prepare(FramedFormula)->Evaluate(error, x);
+    });
 }
 
 }  // namespace

@@ -1,0 +1,259 @@
+// The prepared form: the reading writes down each operation where the
+// evaluator would compute it, and the evaluation runs the list on a stack of
+// values. An operand that is a lone number or X is folded into the operation
+// that uses it.
+
+#include "PreparedFormula.h"
+
+#include <memory>
+
+#include "Arithmetic.h"
+#include "Evaluator.h"
+#include "FloatFault.h"
+#include "FormulaReader.h"
+
+namespace fcalcd {
+
+enum class PreparedFormula::Op : std::uint8_t {
+    PushX, PushNegatedX, PushNumber,
+    PushPowerOfX,  // X^number
+    PushMonomial,  // factor*X^number
+    Negate,
+    // Binary operations on the two values on top of the stack, the same with
+    // the right operand X or a number, and with the left operand a number.
+    Add, AddX, AddNumber, AddToNumber,
+    Subtract, SubtractX, SubtractNumber, SubtractFromNumber,
+    Multiply, MultiplyX, MultiplyNumber, MultiplyNumberBy,
+    Divide, DivideX, DivideNumber, DivideNumberBy,
+    Power, PowerX, PowerNumber,
+    // Before the exponent of a power whose exponent has no real value for a
+    // negative base: such a base is refused at once.
+    RefuseNegativeBase,
+    Call,      // the named function of the value on top
+    PushFunctionOfX,
+    NoName,    // no function name where one was looked for: refused, 0
+    Fault,     // a number too large to store: the reading faults there
+    Abandon,   // nesting beyond the bound, or no framed text: refused, 0
+    End,
+};
+
+struct PreparedFormula::Instruction {
+    Op op;
+    // The function of a call, the exponent's class of a power, the fault of Fault.
+    std::uint8_t detail = 0;
+    double number = 0;
+    double factor = 0;  // of a monomial
+};
+
+// Writes the operations down as the reading meets them. A value is the
+// place where the operations that compute it begin. Its work is kept out of
+// line, so that the reading's frame, on the stack once per level of
+// nesting, stays small.
+class PreparedFormula::Emitting {
+public:
+    using Value = std::size_t;
+
+    explicit Emitting(std::vector<Instruction>& code) : code_(code) {}
+
+    [[gnu::noinline]] Value Variable() { return Emit({Op::PushX}); }
+    [[gnu::noinline]] Value Number(double value) { return Emit({Op::PushNumber, 0, value}); }
+
+    // Negation is exact: it is folded into a lone number or X.
+    [[gnu::noinline]] Value Negate(Value operand) {
+        if (IsLone(operand, Op::PushNumber)) {
+            code_.back().number = -code_.back().number;
+        } else if (IsLone(operand, Op::PushX)) {
+            code_.back().op = Op::PushNegatedX;
+        } else {
+            Emit({Op::Negate});
+        }
+        return operand;
+    }
+
+    Value Add(Value a, Value b) { return Binary(Op::Add, a, b); }
+    Value Subtract(Value a, Value b) { return Binary(Op::Subtract, a, b); }
+    Value Multiply(Value a, Value b) { return Binary(Op::Multiply, a, b); }
+    Value Divide(Value a, Value b) { return Binary(Op::Divide, a, b); }
+
+    template <typename Classify>
+    [[gnu::noinline]] ExponentClass BeforeExponent(Value, Classify classify) {
+        const ExponentClass negativeClass = classify();
+        if (negativeClass == kNoRealValue) Emit({Op::RefuseNegativeBase});
+        return negativeClass;
+    }
+    [[gnu::noinline]] Value Power(Value base, Value exponent, ExponentClass negativeClass) {
+        Binary(Op::Power, base, exponent);
+        code_.back().detail = negativeClass;
+        // X^number, as polynomials have it, in one step.
+        if (code_.back().op == Op::PowerNumber && base == code_.size() - 2 && code_[base].op == Op::PushX) {
+            code_[base] = {Op::PushPowerOfX, negativeClass, code_.back().number};
+            code_.pop_back();
+        }
+        return base;
+    }
+
+    [[gnu::noinline]] Value Call(FunctionId function, Value argument) {
+        if (IsLone(argument, Op::PushX)) {
+            code_.back() = {Op::PushFunctionOfX, static_cast<std::uint8_t>(function)};
+        } else {
+            Emit({Op::Call, static_cast<std::uint8_t>(function)});
+        }
+        return argument;
+    }
+    [[gnu::noinline]] Value NoName() { return Emit({Op::NoName}); }
+
+    // The most values on the stack at once.
+    std::size_t Deepest() const { return deepest_; }
+
+private:
+    [[gnu::noinline]] Value Emit(Instruction instruction) {
+        code_.push_back(instruction);
+        switch (instruction.op) {
+            case Op::PushX: case Op::PushNegatedX: case Op::PushNumber: case Op::NoName:
+                if (++depth_ > deepest_) deepest_ = depth_;
+                break;
+            case Op::Add: case Op::Subtract: case Op::Multiply: case Op::Divide: case Op::Power:
+                --depth_;
+                break;
+            default:
+                break;
+        }
+        return code_.size() - 1;
+    }
+
+    bool IsLone(Value operand, Op push) const {
+        return operand == code_.size() - 1 && code_.back().op == push;
+    }
+
+    // The operation of the two operands; the variant that takes X or a
+    // number directly replaces a lone right operand, or a lone number on the
+    // left, which has no effect that could move (the ops of each kind come
+    // in the order plain, X, number, number on the left; a power has no
+    // variant for a number on the left).
+    [[gnu::noinline]] Value Binary(Op plain, Value left, Value right) {
+        const auto variant = [plain](int offset) { return static_cast<Op>(static_cast<int>(plain) + offset); };
+        if (IsLone(right, Op::PushX)) {
+            code_.back().op = variant(1);
+        } else if (IsLone(right, Op::PushNumber)) {
+            code_.back().op = variant(2);
+        } else if (plain != Op::Power && right == left + 1 && code_[left].op == Op::PushNumber) {
+            const double number = code_[left].number;
+            code_.erase(code_.begin() + static_cast<std::ptrdiff_t>(left));
+            if (plain == Op::Multiply && code_.back().op == Op::PushPowerOfX && right == code_.size()) {
+                // number*X^exponent, the term of a polynomial, in one step.
+                code_.back().op = Op::PushMonomial;
+                code_.back().factor = number;
+            } else {
+                Emit({variant(3), 0, number});
+            }
+        } else {
+            Emit({plain});
+            return left;
+        }
+        --depth_;
+        return left;
+    }
+
+    std::vector<Instruction>& code_;
+    std::size_t depth_ = 0;
+    std::size_t deepest_ = 0;
+};
+
+PreparedFormula::PreparedFormula(std::string text) : text_(std::move(text)) {}
+PreparedFormula::~PreparedFormula() = default;
+
+std::shared_ptr<const PreparedFormula> PreparedFormula::Prepare(const std::string& framed) {
+    std::shared_ptr<PreparedFormula> prepared(new PreparedFormula(framed));
+    std::vector<Instruction>& code = prepared->code_;
+    Emitting emitting(code);
+    if (!IsFramed(framed)) {
+        code.push_back({Op::Abandon});
+    } else {
+        try {
+            FormulaReader<Emitting>(prepared->text_, emitting).Read();
+        } catch (const NestingTooDeep&) {
+            code.push_back({Op::Abandon});
+        } catch (const platform::FloatingPointError& fault) {
+            code.push_back({Op::Fault, static_cast<std::uint8_t>(fault.fault())});
+        }
+    }
+    code.push_back({Op::End});
+    code.shrink_to_fit();
+    prepared->stackSlots_ = emitting.Deepest() + 1;
+    return prepared;
+}
+
+double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
+    using namespace arithmetic;
+    // The value on top is held apart; below it the stack, whose first slot
+    // takes the undefined top that the first push stores.
+    constexpr std::size_t kSlotsAtHand = 64;
+    double slotsAtHand[kSlotsAtHand];
+    std::unique_ptr<double[]> manySlots;
+    double* below = slotsAtHand;
+    if (stackSlots_ > kSlotsAtHand) {
+        manySlots = std::make_unique<double[]>(stackSlots_);
+        below = manySlots.get();
+    }
+    double top = 0;
+    const auto push = [&](double value) {
+        *below++ = top;
+        top = value;
+    };
+    const auto pop = [&] { return *--below; };
+
+    for (const Instruction* at = code_.data();; ++at) {
+        const Instruction& i = *at;
+        switch (i.op) {
+            case Op::PushX: push(x); break;
+            case Op::PushNegatedX: push(-x); break;
+            case Op::PushNumber: push(i.number); break;
+            case Op::PushPowerOfX:
+                push(arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error));
+                break;
+            case Op::PushMonomial:
+                push(Product(i.factor, arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error)));
+                break;
+            case Op::Negate: top = -top; break;
+            case Op::Add: top = Sum(pop(), top); break;
+            case Op::AddX: top = Sum(top, x); break;
+            case Op::AddNumber: top = Sum(top, i.number); break;
+            case Op::AddToNumber: top = Sum(i.number, top); break;
+            case Op::Subtract: top = Difference(pop(), top); break;
+            case Op::SubtractX: top = Difference(top, x); break;
+            case Op::SubtractNumber: top = Difference(top, i.number); break;
+            case Op::SubtractFromNumber: top = Difference(i.number, top); break;
+            case Op::Multiply: top = Product(pop(), top); break;
+            case Op::MultiplyX: top = Product(top, x); break;
+            case Op::MultiplyNumber: top = Product(top, i.number); break;
+            case Op::MultiplyNumberBy: top = Product(i.number, top); break;
+            case Op::Divide: top = Quotient(pop(), top, error); break;
+            case Op::DivideX: top = Quotient(top, x, error); break;
+            case Op::DivideNumber: top = Quotient(top, i.number, error); break;
+            case Op::DivideNumberBy: top = Quotient(i.number, top, error); break;
+            case Op::Power:
+                top = arithmetic::Power(pop(), top, static_cast<ExponentClass>(i.detail), error);
+                break;
+            case Op::PowerX:
+                top = arithmetic::Power(top, x, static_cast<ExponentClass>(i.detail), error);
+                break;
+            case Op::PowerNumber:
+                top = arithmetic::Power(top, i.number, static_cast<ExponentClass>(i.detail), error);
+                break;
+            case Op::RefuseNegativeBase:
+                if (NeedsExponentClass(top)) error = 1;
+                break;
+            case Op::Call: top = ApplyFunction(static_cast<FunctionId>(i.detail), top, error); break;
+            case Op::PushFunctionOfX: push(ApplyFunction(static_cast<FunctionId>(i.detail), x, error)); break;
+            case Op::NoName:
+                error = 1;
+                push(0);
+                break;
+            case Op::Fault: platform::RaiseFloatFault(static_cast<platform::FloatFault>(i.detail));
+            case Op::Abandon: error = 1; return 0;
+            case Op::End: return error != 0 ? 0 : top;
+        }
+    }
+}
+
+}  // namespace fcalcd
