@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -40,14 +41,24 @@ public:
             image_.setPixel(static_cast<int>(x), static_cast<int>(y), rgb_);
     }
 
-    // Pixels x1 .. x2 - 1 of row y.
-    void PutRun(std::int64_t x1, std::int64_t x2, std::int64_t y) const {
-        if (bits_) {
-            std::fill(Row(y) + x1, Row(y) + x2, rgb_);
+    // Pixels x1 .. x2 - 1 of rows y1 .. y2 - 1. Rows of some width are
+    // copied from the first, which is quicker than filling each.
+    void PutBox(std::int64_t x1, std::int64_t x2, std::int64_t y1, std::int64_t y2) const {
+        if (!bits_) {
+            for (std::int64_t y = y1; y < y2; ++y)
+                for (std::int64_t x = x1; x < x2; ++x)
+                    Put(x, y);
             return;
         }
-        for (std::int64_t x = x1; x < x2; ++x)
-            Put(x, y);
+        constexpr std::int64_t kCopiedWidth = 16;
+        std::fill(Row(y1) + x1, Row(y1) + x2, rgb_);
+        const std::size_t bytes = static_cast<std::size_t>(x2 - x1) * sizeof(QRgb);
+        for (std::int64_t y = y1 + 1; y < y2; ++y) {
+            if (x2 - x1 >= kCopiedWidth)
+                std::memcpy(Row(y) + x1, Row(y1) + x1, bytes);
+            else
+                std::fill(Row(y) + x1, Row(y) + x2, rgb_);
+        }
     }
 
 private:
@@ -73,9 +84,7 @@ void ImageSurface::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
     const Span ys = Clip(y1, y2, image_.height());
     if (xs.Empty() || ys.Empty())
         return;
-    const PixelWriter writer(image_, color);
-    for (std::int64_t y = ys.lo; y < ys.hi; ++y)
-        writer.PutRun(xs.lo, xs.hi, y);
+    PixelWriter(image_, color).PutBox(xs.lo, xs.hi, ys.lo, ys.hi);
 }
 
 void ImageSurface::Rectangle(int x1, int y1, int x2, int y2, TColor fill,
@@ -131,11 +140,28 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
     if (kFirst >= kEnd)
         return;
 
-    const std::int64_t twoN = 2 * n;
-    const __int128 numerator = __int128{2} * kFirst * minorLength + n;
-    std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
-    std::int64_t remainder = static_cast<std::int64_t>(numerator % twoN);
     const PixelWriter writer(image_, color);
+    if (minorLength == 0) {
+        // Parallel to an axis: one run of the steps' pixels.
+        if (minorStart < 0 || minorStart >= minorSize)
+            return;
+        const std::int64_t lo = majorSign > 0 ? majorStart + kFirst : majorStart - kEnd + 1;
+        const std::int64_t hi = majorSign > 0 ? majorStart + kEnd : majorStart - kFirst + 1;
+        if (xMajor)
+            writer.PutBox(lo, hi, minorStart, minorStart + 1);
+        else
+            writer.PutBox(minorStart, minorStart + 1, lo, hi);
+        return;
+    }
+
+    const std::int64_t twoN = 2 * n;
+    std::int64_t offset = 0;
+    std::int64_t remainder = n;
+    if (kFirst > 0) {
+        const __int128 numerator = __int128{2} * kFirst * minorLength + n;
+        offset = static_cast<std::int64_t>(numerator / twoN);
+        remainder = static_cast<std::int64_t>(numerator % twoN);
+    }
     for (std::int64_t k = kFirst; k < kEnd; ++k) {
         const std::int64_t minor = minorStart + minorSign * offset;
         if (minor >= 0 && minor < minorSize) {
