@@ -19,6 +19,9 @@ struct Span {
     bool Empty() const { return lo >= hi; }
 };
 
+// Wide enough for the exact first step of any int line.
+__extension__ typedef __int128 Int128;
+
 Span Clip(std::int64_t lo, std::int64_t hi, int size) {
     return {std::max<std::int64_t>(lo, 0), std::min<std::int64_t>(hi, size)};
 }
@@ -158,7 +161,7 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
     std::int64_t offset = 0;
     std::int64_t remainder = n;
     if (kFirst > 0) {
-        const __int128 numerator = __int128{2} * kFirst * minorLength + n;
+        const Int128 numerator = Int128{2} * kFirst * minorLength + n;
         offset = static_cast<std::int64_t>(numerator / twoN);
         remainder = static_cast<std::int64_t>(numerator % twoN);
     }
