@@ -1,12 +1,15 @@
 #pragma once
 
-// The semi-log grid and the curve, drawn on the canvas of
-// FrmPianoCart->PntPianoCart. A trapped floating-point fault leaves these
-// routines as platform::FloatingPointError; what was drawn before it stays.
+// The window's grid and curve: ChartDrawing's routines on the canvas of
+// FrmPianoCart->PntPianoCart, with the window's settings and the working
+// values below. A trapped floating-point fault leaves these routines as
+// platform::FloatingPointError; what was drawn before it stays.
 
 #include <cstdint>
 
-// Working values, overwritten by every drawing call.
+#include "ChartDrawing.h"
+
+// The window's working values, overwritten by every drawing call.
 extern double LogSpan;                // ln(10) x decades
 extern std::int32_t PixelsPerLnUnit;  // round(PlotWidth / LogSpan)
 extern double DecadeBase;             // 10^b, or the abscissa where decade b starts

@@ -1,13 +1,20 @@
-// One full "Disegna" (the grid and the curve over 9 decades of the resonance
-// formula) on the offscreen paint box, beside the 8109 evaluations of the
-// same formula alone, so the cost of the drawing reads as the difference.
+// "Disegna" beside its evaluations alone. For each formula of the plot
+// workload (9 decades of 901 samples from 0.001) one loop runs, turn about,
+// the whole command on the offscreen paint box (erasing, the grid, the
+// curve) and the evaluations of the same 8109 abscissas alone, timing each
+// in thread CPU time so that other work on the machine counts for neither.
+// The counters give the medians and their ratio: what the drawing costs
+// beyond its evaluations. The grid alone is timed on its own.
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "PaintBox.h"
@@ -17,51 +24,108 @@
 
 namespace {
 
-constexpr const char* kResonance = "20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))";
 constexpr std::int32_t kDecades = 9;
-constexpr double kStartDecade = 0.1;
-constexpr double kFullScaleDb = 50;
+constexpr double kStartDecade = 0.001;
 constexpr int kSamplesPerDecade = 901;
+constexpr int kRepetitions = 101;
 
-void BM_DisegnaCommand(benchmark::State& state) {
-    for (auto _ : state) {
-        FrmPianoCart->BtnDisegnaClick();
-        benchmark::DoNotOptimize(FrmPianoCart->PntPianoCart->Image().constBits());
+struct Workload {
+    const char* name;
+    const char* formula;
+    double yFullScale;
+};
+
+const Workload kWorkloads[] = {
+    {"LowPass", "20*LOG(1/SQRT(1+(X/1000)^(2)))", 50},
+    {"Resonance", "20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))", 50},
+    {"DampedSine", "SIN(X)*EXP(-X/10)", 1},
+    {"Polynomial",
+     "0.001257*X^(6)-0.027143*X^(5)+0.154682*X^(4)-0.435218*X^(3)"
+     "+1.287573*X^(2)-2.361925*X+3.517376",
+     1e6},
+};
+
+// The abscissas the curve samples, in its order: X = D + (D * 10 * i) / 1000
+// in each decade D, formed in extended precision and stored as doubles.
+std::vector<double> CurveAbscissas() {
+    std::vector<double> xs;
+    for (int b = 0; b < kDecades; ++b) {
+        const long double power = std::pow(10.0, b);  // exact
+        const long double d = static_cast<double>(kStartDecade * power);
+        for (int i = 0; i < kSamplesPerDecade; ++i)
+            xs.push_back(static_cast<double>(d + (d * 10 * i) / 1000));
     }
-    state.SetItemsProcessed(state.iterations() * kDecades * kSamplesPerDecade);
+    return xs;
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void Enter(const Workload& workload) {
+    DecadeCount = kDecades;
+    StartDecade = kStartDecade;
+    YFullScale = workload.yFullScale;
+    FormulaError = 0;
+    fcalcd::CheckFormula(workload.formula, FormulaError);
+}
+
+double Disegna() {
+    const double start = ThreadSeconds();
+    FrmPianoCart->BtnDisegnaClick();
+    benchmark::DoNotOptimize(FrmPianoCart->PntPianoCart->Image().constBits());
+    return ThreadSeconds() - start;
+}
+
+double Evaluations(const std::vector<double>& xs) {
+    const double start = ThreadSeconds();
+    double sum = 0;
+    for (const double x : xs)
+        sum += SampleFunction(FormulaError, x);
+    benchmark::DoNotOptimize(sum);
+    return ThreadSeconds() - start;
+}
+
+void DisegnaBesideEvaluations(benchmark::State& state, const Workload& workload) {
+    Enter(workload);
+    if (FormulaError != 0) {
+        state.SkipWithError("formula rejected");
+        return;
+    }
+    const std::vector<double> xs = CurveAbscissas();
+    std::vector<double> disegna;
+    std::vector<double> evaluations;
+    for (auto _ : state) {
+        // Turn about, so that neither always runs on the other's caches.
+        if (disegna.size() % 2 == 0) {
+            disegna.push_back(Disegna());
+            evaluations.push_back(Evaluations(xs));
+        } else {
+            evaluations.push_back(Evaluations(xs));
+            disegna.push_back(Disegna());
+        }
+    }
+    const double disegnaMedian = Median(disegna);
+    const double evaluationsMedian = Median(evaluations);
+    state.counters["disegna_ms"] = disegnaMedian * 1e3;
+    state.counters["evaluations_ms"] = evaluationsMedian * 1e3;
+    state.counters["ratio"] = disegnaMedian / evaluationsMedian;
 }
 
 void BM_GridAlone(benchmark::State& state) {
+    Enter(kWorkloads[0]);
     for (auto _ : state) {
         DrawLogGrid(kDecades, kStartDecade);
         benchmark::DoNotOptimize(FrmPianoCart->PntPianoCart->Image().constBits());
     }
 }
-
-// The abscissas the curve samples, in its order.
-std::vector<double> CurveAbscissas() {
-    std::vector<double> xs;
-    for (int b = 0; b < kDecades; ++b) {
-        const double decadeStart = kStartDecade * std::pow(10.0, b);
-        for (int i = 0; i < kSamplesPerDecade; ++i)
-            xs.push_back(decadeStart + (decadeStart * 10 * i) / 1000);
-    }
-    return xs;
-}
-
-void BM_EvaluationsAlone(benchmark::State& state) {
-    const std::vector<double> xs = CurveAbscissas();
-    for (auto _ : state) {
-        double sum = 0;
-        for (const double x : xs)
-            sum += SampleFunction(FormulaError, x);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
-}
-
-BENCHMARK(BM_DisegnaCommand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EvaluationsAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -72,13 +136,13 @@ int main(int argc, char* argv[]) {
     TFrmPianoCart window;
     FrmPianoCart = &window;
     window.FormCreate();
-    DecadeCount = kDecades;
-    StartDecade = kStartDecade;
-    YFullScale = kFullScaleDb;
-    FormulaError = 0;
-    fcalcd::CheckFormula(kResonance, FormulaError);
-    if (FormulaError != 0)
-        return 1;
+
+    for (const Workload& workload : kWorkloads)
+        benchmark::RegisterBenchmark(
+            (std::string("DisegnaBesideEvaluations/") + workload.name).c_str(),
+            DisegnaBesideEvaluations, workload)
+            ->Iterations(kRepetitions)
+            ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,15 +1,21 @@
 #pragma once
 
-// The toolkit canvas the drawing routines rely on. It draws into a QImage in
+// The toolkit canvas the drawing routines rely on. Over a QImage it sets
 // device pixels: opaque colours, no antialiasing, everything clipped to the
-// image, and every int coordinate safe (nothing wraps or overflows).
+// image, and every int coordinate safe (nothing wraps or overflows). Over a
+// QPainter it draws the same operations as vector lines, rectangles and text
+// for devices such as SVG and PDF files.
 
 #include <QFont>
 #include <QImage>
+#include <QSize>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -42,13 +48,25 @@ struct TextOutCall {
     bool operator==(const TextOutCall&) const = default;
 };
 
+class CanvasSurface;
+
 class TCanvas {
 public:
+    // Sets the pixels of `surface`, whatever size it has when drawn on.
     explicit TCanvas(QImage& surface);
+    // Draws through an active `painter` on an area of `size` pixels, one
+    // painter unit to a pixel: each line runs between the centres of the
+    // pixels it would join, each label stands where its pixels would.
+    TCanvas(QPainter& painter, QSize size);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     TPen Pen;      // keeps its state from one call to the next
     TBrush Brush;  // the paint box's colour
     QFont Font;    // the surface's font, sized in device pixels
+
+    QSize Size() const;
 
     // Fills with the brush and outlines with the pen; the right and bottom
     // coordinates are exclusive.
@@ -61,19 +79,22 @@ public:
     // colour, top-left corner at (x, y).
     void TextOut(int x, int y, const std::string& text);
 
-    TColor Pixel(int x, int y) const;  // clWhite outside the surface
+    // clWhite outside the surface; a canvas over a painter reads nothing
+    // back and gives clWhite everywhere.
+    TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);  // nothing outside the surface
 
     std::vector<TextOutCall> TextLog;  // every TextOut since it was last cleared
 
 private:
-    // Fills [x1, x2) x [y1, y2), clipped to the surface.
-    void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                  TColor color);
-
-    QImage& surface_;
+    std::unique_ptr<CanvasSurface> surface_;
     int penX_ = 0;
     int penY_ = 0;
 };
+
+// The canvas font of a drawing at `scale` device pixels to a pixel of the
+// window: `font` at its pixel size times the scale, so that a drawing at
+// twice the resolution sets its labels twice as large.
+QFont CanvasFont(const QFont& font, qreal scale);
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "PaintBox.h"
 
-#include <QFontInfo>
 #include <QPainter>
 
 namespace platform {
@@ -44,8 +43,7 @@ void TPaintBox::FitImage() {
     // to one screen pixel.
     image_ = QImage(deviceSize, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Button));
-    canvas_.Font = font();
-    canvas_.Font.setPixelSize(qRound(QFontInfo(font()).pixelSize() * devicePixelRatio()));
+    canvas_.Font = CanvasFont(font(), devicePixelRatio());
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -414,6 +415,71 @@ TEST_F(PlotDrawingTest, RowsBeyondTheIntegerRangeStayOffTheSurface) {
         for (int y = c.fromRow; y <= c.toRow; ++y)
             expected.insert({0, y});
         EXPECT_EQ(Painted(clBlack), expected) << "YFullScale " << c.yFullScale;
+    }
+}
+
+// A fault leaves each working value as the steps before it set it: the
+// values of a step not reached keep what they held.
+TEST_F(PlotDrawingTest, FaultsLeaveTheWorkingValuesTheStepsBeforeThemSet) {
+    struct Values {
+        double logSpan;
+        std::int32_t pixelsPerLnUnit;
+        double decadeBase;
+        double yLabelStep;
+        std::int32_t yLabelSpacing;
+        bool operator==(const Values&) const = default;
+    };
+    const auto held = [] {
+        return Values{LogSpan, PixelsPerLnUnit, DecadeBase, YLabelStep, YLabelSpacing};
+    };
+    constexpr double kUntouched = -7;
+    const double ln10 = std::log(10.0L);
+    const double hugeSpan = static_cast<double>(std::log(10.0L) * 2147483647);
+    const auto times = [](double start, double power) {
+        return static_cast<double>(static_cast<long double>(start) * power);
+    };
+    struct Case {
+        const char* what;
+        const char* formula;
+        double yFullScale;
+        bool curve;  // the grid when false
+        std::int32_t decades;
+        double startDecade;
+        const char* message;
+        Values expected;
+    };
+    const Case cases[] = {
+        {"grid of 0 decades", "X", 10, false, 0, 0.1, "Floating point division by zero",
+         {0, -7, kUntouched, kUntouched, -7}},
+        {"grid at 10^309", "X", 10, false, 2147483647, 0.1, "Floating point overflow",
+         {hugeSpan, 0, 1e308, kUntouched, -7}},
+        {"curve of 0 decades", "X", 10, true, 0, 0.1, "Floating point division by zero",
+         {0, -7, kUntouched, kUntouched, -7}},
+        {"curve at 10^309", "0", 10, true, 2147483647, 0.1, "Floating point overflow",
+         {hugeSpan, 0, times(0.1, 1e308), kUntouched, -7}},
+        {"column of start 0", "X", 10, true, 2, 0, "Invalid floating point operation",
+         {2 * ln10, 130, 0, kUntouched, -7}},
+        {"row of full scale 0", "X", 0, true, 2, 0.1, "Floating point division by zero",
+         {2 * ln10, 130, 0.1, kUntouched, -7}},
+        {"abscissa beyond doubles", "0", 10, true, 3, 1e307, "Floating point overflow",
+         {3 * ln10, 87, times(1e307, 10), kUntouched, -7}},
+        {"evaluation", "SINH(X)", 1e308, true, 3, 1, "Floating point overflow",
+         {3 * ln10, 87, 100, kUntouched, -7}},
+    };
+    for (const Case& c : cases) {
+        Submit(c.formula);
+        YFullScale = c.yFullScale;
+        LogSpan = DecadeBase = YLabelStep = kUntouched;
+        PixelsPerLnUnit = YLabelSpacing = -7;
+        const std::string fault = c.curve ? FaultOf([&] { PlotCurve(c.decades, c.startDecade); })
+                                          : FaultOf([&] { DrawLogGrid(c.decades, c.startDecade); });
+        EXPECT_EQ(fault, c.message) << c.what;
+        const Values values = held();
+        EXPECT_DOUBLE_EQ(values.logSpan, c.expected.logSpan) << c.what;
+        EXPECT_EQ(values.pixelsPerLnUnit, c.expected.pixelsPerLnUnit) << c.what;
+        EXPECT_EQ(values.decadeBase, c.expected.decadeBase) << c.what;
+        EXPECT_EQ(values.yLabelStep, c.expected.yLabelStep) << c.what;
+        EXPECT_EQ(values.yLabelSpacing, c.expected.yLabelSpacing) << c.what;
     }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+// The semi-log grid and the curve, drawn on any canvas of any size with the
+// settings given. They read no global of the window and write only the
+// working values handed to them, so a drawing made for an export changes
+// nothing the window holds. A trapped floating-point fault leaves them as
+// platform::FloatingPointError; what was drawn before it stays, and so do the
+// working values the steps before it set.
+
+#include <QSize>
+#include <cstdint>
+#include <string>
+
+#include "Canvas.h"
+#include "PlotSettings.h"
+
+// The working values of one drawing.
+struct WorkingValues {
+    double logSpan = 0;                // ln(10) x decades
+    std::int32_t pixelsPerLnUnit = 0;  // round(width / logSpan)
+    double decadeBase = 0;             // 10^b, or the abscissa where decade b starts
+    double yLabelStep = 0;             // yFullScale / 10
+    std::int32_t yLabelSpacing = 0;    // round(height / 10)
+};
+
+// The grid of `settings` over the whole of a surface of `size` pixels.
+void DrawLogGrid(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
+                 WorkingValues& values);
+
+// The curve of a framed formula over the grid of the same settings, its
+// samples evaluated with private copies of `formulaError`. Draws samples
+// [0, sampleLimit), all of them when sampleLimit is negative, with the pen
+// the canvas has. sampleReached follows the samples as they are taken: after
+// a fault it names the sample whose fault ended the curve (0 for a fault
+// before the first), after a complete curve it is the number drawn; either
+// way samples [0, sampleReached) are on the surface.
+void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
+               const std::string& framedFormula, std::uint8_t formulaError,
+               std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached);

@@ -1,0 +1,31 @@
+#pragma once
+
+// A canvas surface that sets the pixels of a QImage.
+
+#include <QImage>
+
+#include "CanvasSurface.h"
+
+namespace platform {
+
+class ImageSurface final : public CanvasSurface {
+public:
+    explicit ImageSurface(QImage& image) : image_(image) {}
+
+    QSize Size() const override { return image_.size(); }
+    void Rectangle(int x1, int y1, int x2, int y2, TColor fill,
+                   std::optional<TColor> outline) override;
+    void Line(int x1, int y1, int x2, int y2, TColor color) override;
+    void Text(int x, int y, const QString& text, const QFont& font, TColor background) override;
+    void SetPixel(int x, int y, TColor color) override;
+    TColor Pixel(int x, int y) const override;
+
+private:
+    // Fills [x1, x2) x [y1, y2), clipped to the image.
+    void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                  TColor color);
+
+    QImage& image_;
+};
+
+}  // namespace platform
