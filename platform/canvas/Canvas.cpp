@@ -180,7 +180,8 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    TextLog.push_back({x, y, text});
+    if (TextOutObserver)
+        TextOutObserver({x, y, text});
     const QString qtext = QString::fromStdString(text);
     const QFontMetrics metrics(Font, &surface_);
     const std::int64_t width = metrics.horizontalAdvance(qtext);

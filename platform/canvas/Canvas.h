@@ -8,8 +8,8 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -33,8 +33,8 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
-// One TextOut call, kept so tests can check texts and positions without
-// reading font pixels.
+// One TextOut call, as an observer sees it: tests check texts and positions
+// without reading font pixels.
 struct TextOutCall {
     int x;
     int y;
@@ -64,7 +64,9 @@ public:
     TColor Pixel(int x, int y) const;  // clWhite outside the surface
     void SetPixel(int x, int y, TColor color);  // nothing outside the surface
 
-    std::vector<TextOutCall> TextLog;  // every TextOut since it was last cleared
+    // Told of every TextOut while set. Only tests set it; unset, nothing of
+    // the texts is kept, so memory stays flat however much is drawn.
+    std::function<void(const TextOutCall&)> TextOutObserver;
 
 private:
     // Fills [x1, x2) x [y1, y2), clipped to the surface.
