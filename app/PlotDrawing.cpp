@@ -20,6 +20,7 @@ std::int32_t PixelsPerLnUnit = 0;
 double DecadeBase = 0;
 double YLabelStep = 0;
 std::int32_t YLabelSpacing = 0;
+std::int64_t CurveSample = 0;
 
 namespace {
 
@@ -125,15 +126,18 @@ void DrawLogGrid(std::int32_t decades, double startDecade) {
     }
 }
 
-void PlotCurve(std::int32_t decades, double startDecade) {
+void PlotCurve(std::int32_t decades, double startDecade, std::int64_t sampleLimit) {
     platform::TCanvas& canvas = Surface();
+    CurveSample = 0;
     ComputeScale(decades);
     canvas.MoveTo(0, PlotHeight / 2);
 
     for (std::int32_t b = 0; b < decades; ++b) {
         DecadeBase = PowerOfTen(b);
         DecadeBase = StoreDouble(Extended{startDecade} * DecadeBase);
-        for (int i = 0; i < kSamplesPerDecade; ++i) {
+        for (int i = 0; i < kSamplesPerDecade; ++i, ++CurveSample) {
+            if (CurveSample == sampleLimit)
+                return;
             const Extended base = DecadeBase;
             const double X = StoreDouble(base + (base * 10 * i) / 1000);
             const std::int32_t x = ColumnOf(platform::Divide(X, startDecade));

@@ -22,8 +22,8 @@
 
 #include "ErrorBox.h"
 #include "FormatSettings.h"
+#include "LastDrawing.h"
 #include "PaintBox.h"
-#include "PlotDrawing.h"
 #include "StrToNum.h"
 #include "XMath.h"
 #include "fcalcd.h"
@@ -332,6 +332,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     PntPianoCart = new platform::TPaintBox(this);
     PntPianoCart->setObjectName(QStringLiteral("PntPianoCart"));
     PntPianoCart->setGeometry(144, 96, 600, 400);
+    PntPianoCart->OnDensityChange = [this] { FollowDensity(); };
 
     for (const LabelDesign& design : kLabels)
         this->*design.member = MakeLabel(this, design);
@@ -399,10 +400,17 @@ void TFrmPianoCart::FormCreate() {
     PlotHeight = PntPianoCart->Height();
 }
 
-void TFrmPianoCart::btnAssiLogClick() {
-    FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
-    DrawLogGrid(DecadeCount, StartDecade);
+// At a new pixel density the paint box's size is read again, as at
+// creation, and the last drawing is made anew at the new resolution.
+void TFrmPianoCart::FollowDensity() {
+    FormCreate();
+    if (FrmPianoCart == this)
+        RedrawLastDrawing();
 }
+
+// The drawing commands draw through the record of the last drawing
+// (LastDrawing.cpp), which holds their steps.
+void TFrmPianoCart::btnAssiLogClick() { DrawAndRecord(DrawingKind::Grid); }
 
 void TFrmPianoCart::btnInserisciFClick() {
     FormulaError = 0;
@@ -427,20 +435,12 @@ void TFrmPianoCart::btnCoordinateClick() {
         platform::StoreDouble(platform::StrToFloat(txtInitDec->text().toStdString(), separator));
     YFullScale =
         platform::StoreDouble(platform::StrToFloat(txtYlineare->text().toStdString(), separator));
-    DrawLogGrid(DecadeCount, StartDecade);
+    DrawAndRecord(DrawingKind::Grid);
 }
 
-void TFrmPianoCart::BtnDisegnaClick() {
-    FrmPianoCart->PntPianoCart->Repaint();
-    DrawLogGrid(DecadeCount, StartDecade);
-    PlotCurve(DecadeCount, StartDecade);
-}
+void TFrmPianoCart::BtnDisegnaClick() { DrawAndRecord(DrawingKind::GridAndCurve); }
 
-void TFrmPianoCart::BtnCancellaClick() {
-    FrmPianoCart->PntPianoCart->Repaint();
-    FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
-    DrawLogGrid(DecadeCount, StartDecade);
-}
+void TFrmPianoCart::BtnCancellaClick() { DrawAndRecord(DrawingKind::Cleared); }
 
 // Ends the program at once with exit code 0: the event loop stops and the
 // start-up returns, asking nothing.

@@ -103,6 +103,7 @@ private:
     // system's frame is known.
     void FitRestoredFrame();
     bool restoredFrameFitted_ = false;
+    void FollowDensity();
 };
 
 // The one window instance, made at start-up.
