@@ -185,15 +185,26 @@ const EditDesign kEdits[] = {
     {&F::txtYlineare, "txtYlineare", {8, 320, 73, 21}, clMoneyGreen},
 };
 
-// The design's font, "MS Sans Serif", or where it is missing the desktop's
-// sans-serif, at the design's pixel size.
+// The design's family, "MS Sans Serif", where it is installed; else DejaVu
+// Sans, which the program's install brings along; else the system's font.
+QString DesignFamily() {
+    for (const char* family : {"MS Sans Serif", "DejaVu Sans"})
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
+            return QLatin1String(family);
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// The window's font at the design's pixel size, regular. Every property is
+// its own, so that nothing passes down from the desktop's general font or
+// from the fonts it gives a kind of control.
 QFont DesignFont() {
-    const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                               ? QStringLiteral("MS Sans Serif")
-                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QFont font(family);
+    QFont font(DesignFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kDefaultPixelSize);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setStretch(QFont::AnyStretch);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

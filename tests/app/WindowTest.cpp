@@ -118,8 +118,56 @@ private slots:
         QVERIFY(!font.bold());
         if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
             QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        else if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+            QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
         else
             QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    }
+
+    // Another general font of the desktop, and another for its buttons, set
+    // before the window is built, change no control's font nor the chart's.
+    void fontsDoNotFollowTheDesktop() {
+        const auto fontsOf = [](TFrmPianoCart& window) {
+            QStringList fonts;
+            const auto describe = [](const QString& name, const QFont& font) {
+                return QStringLiteral("%1: %2 %3px w%4 i%5 s%6")
+                    .arg(name, QFontInfo(font).family())
+                    .arg(font.pixelSize())
+                    .arg(font.weight())
+                    .arg(font.italic())
+                    .arg(font.stretch());
+            };
+            for (QWidget* control : window.findChildren<QWidget*>())
+                if (!control->objectName().isEmpty())
+                    fonts << describe(control->objectName(), control->font());
+            fonts << describe("chart", window.PntPianoCart->Canvas().Font);
+            return fonts;
+        };
+        const QStringList designed = fontsOf(*window_);
+        QString family = QStringLiteral("MS Sans Serif");
+        if (!QFontDatabase::hasFamily(family))
+            family = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))
+                         ? QStringLiteral("DejaVu Sans")
+                         : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QCOMPARE(QFontInfo(window_->font()).family(), family);
+        QCOMPARE(QFontInfo(window_->PntPianoCart->Canvas().Font).family(), family);
+        QCOMPARE(window_->PntPianoCart->Canvas().Font.pixelSize(), 11);
+
+        const QFont general = QApplication::font();
+        const QFont buttons = QApplication::font("QPushButton");
+        QFont other(QStringLiteral("DejaVu Serif"));
+        other.setPixelSize(17);
+        other.setBold(true);
+        other.setItalic(true);
+        other.setStretch(QFont::Expanded);
+        QApplication::setFont(other);
+        other.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        QApplication::setFont(other, "QPushButton");
+        TFrmPianoCart underAnotherFont;
+        const QStringList built = fontsOf(underAnotherFont);
+        QApplication::setFont(general);
+        QApplication::setFont(buttons, "QPushButton");
+        QCOMPARE(built, designed);
     }
 
     void opensMaximizedAndRestoresToItsDesignedFrame() {
