@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 
+#include "ButtonKeys.h"
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "LastDrawing.h"
@@ -281,6 +282,7 @@ QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design) {
     button->setGeometry(design.geometry);
     ApplyLook(button, design.look);
     CondenseToFit(button, button->text(), CaptionRoom(button));
+    PressOnEnter(button);
     return button;
 }
 

@@ -383,6 +383,48 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
+    void enterPressesTheFocusedButtonOncePerKeyPress_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void enterPressesTheFocusedButtonOncePerKeyPress() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        ShowActive();
+        QPushButton* button = window_->btnInserisciF;
+        window_->txtFunzione->setText("2*X");
+        button->setFocus();
+        QSignalSpy clicks(button, &QPushButton::clicked);
+
+        QTest::keyPress(button, key, modifiers);
+        for (int i = 0; i < 3; ++i) {  // the key held down
+            QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(button, &repeat);
+        }
+        QTest::keyRelease(button, key, modifiers);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(window_->txtValidita->text(), QStringLiteral("F(x) esatta"));
+        QTest::keyClick(button, key, modifiers);
+        QCOMPARE(clicks.count(), 2);
+
+        // A radio button and an edit box keep their own keys.
+        window_->RbtnAsseY2->setFocus();
+        QTest::keyClick(window_->RbtnAsseY2, key, modifiers);
+        QVERIFY(!window_->RbtnAsseY2->isChecked());
+        QCOMPARE(YTickCount, 10);
+        QTest::keyClick(window_->RbtnAsseY2, Qt::Key_Space);
+        QCOMPARE(YTickCount, 20);
+        window_->txtDecadi->setFocus();
+        QTest::keyClicks(window_->txtDecadi, "3");
+        QTest::keyClick(window_->txtDecadi, key, modifiers);
+        QCOMPARE(window_->txtDecadi->text(), QStringLiteral("3"));
+        QCOMPARE(DecadeCount, 2);
+        QVERIFY(Blank());
+        QVERIFY(reports_.isEmpty());
+    }
+
     void formulaVerdict_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("formulaText");  // the bytes handed to the checker
