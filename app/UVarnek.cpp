@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindow>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -393,19 +394,34 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
 
 void TFrmPianoCart::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState)
+    if (event->type() == QEvent::WindowStateChange)
         FitRestoredFrame();
 }
 
-// The window opens maximized, before its frame is known; the first time it
-// is restored the frame is taken off the designed outer size.
+void TFrmPianoCart::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitRestoredFrame();
+}
+
+void TFrmPianoCart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitRestoredFrame();
+}
+
+// The window opens maximized, before its frame is known. Restored, it takes
+// the designed outer bounds with the frame the window manager gives it, which
+// is known only once the window is mapped and may differ from the frame of
+// the maximized window: the bounds are fitted again whenever the frame
+// changes, never when only the user moves or sizes the window. Without a
+// frame (no window manager) the designed bounds hold as they are.
 void TFrmPianoCart::FitRestoredFrame() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (restoredFrameFitted_ || frame.isNull())
+    if (windowState() != Qt::WindowNoState || !windowHandle())
         return;
-    restoredFrameFitted_ = true;
-    resize(kRestoredOuterSize - frame);
-    move(kRestoredTopLeft);
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame == fittedFrame_)
+        return;
+    fittedFrame_ = frame;
+    setGeometry(QRect(kRestoredTopLeft, kRestoredOuterSize).marginsRemoved(frame));
 }
 
 void TFrmPianoCart::FormCreate() {
