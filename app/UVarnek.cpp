@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QWindow>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -27,6 +26,7 @@
 #include "LastDrawing.h"
 #include "PaintBox.h"
 #include "StrToNum.h"
+#include "WindowFrame.h"
 #include "XMath.h"
 #include "fcalcd.h"
 
@@ -342,6 +342,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     move(kRestoredTopLeft);
     resize(kRestoredOuterSize);  // the frame is taken off once it is known
+    WatchWindowManagerFrame(this, [this] { FitRestoredFrame(); });
 
     PntPianoCart = new platform::TPaintBox(this);
     PntPianoCart->setObjectName(QStringLiteral("PntPianoCart"));
@@ -412,12 +413,13 @@ void TFrmPianoCart::resizeEvent(QResizeEvent* event) {
 // the designed outer bounds with the frame the window manager gives it, which
 // is known only once the window is mapped and may differ from the frame of
 // the maximized window: the bounds are fitted again whenever the frame
-// changes, never when only the user moves or sizes the window. Without a
+// changes (a change the manager makes alone is watched for), never when only
+// the user moves or sizes the window. Without a
 // frame (no window manager) the designed bounds hold as they are.
 void TFrmPianoCart::FitRestoredFrame() {
-    if (windowState() != Qt::WindowNoState || !windowHandle())
+    if (windowState() != Qt::WindowNoState)
         return;
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = WindowManagerFrame(this);
     if (frame.isNull() || frame == fittedFrame_)
         return;
     fittedFrame_ = frame;
