@@ -13,7 +13,10 @@ const std::vector<OptionSpec>& KnownOptions() {
 namespace {
 
 CommandLine Misuse(std::string problem) {
-    return {.action = StartAction::Misuse, .problem = std::move(problem)};
+    CommandLine line;
+    line.action = StartAction::Misuse;
+    line.problem = std::move(problem);
+    return line;
 }
 
 const OptionSpec* Find(const std::vector<OptionSpec>& options, std::string_view name) {

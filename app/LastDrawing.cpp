@@ -76,10 +76,9 @@ void Draw(const DrawingRecord& record) {
 }  // namespace
 
 void DrawAndRecord(DrawingKind kind) {
-    LastDrawing = DrawingRecord{
-        .kind = kind,
-        .settings = {DecadeCount, StartDecade, YTickCount, YFullScale},
-    };
+    LastDrawing = DrawingRecord{};
+    LastDrawing.kind = kind;
+    LastDrawing.settings = {DecadeCount, StartDecade, YTickCount, YFullScale};
     if (kind == DrawingKind::GridAndCurve) {
         LastDrawing.framedFormula = fcalcd::FramedFormula;
         LastDrawing.formulaError = FormulaError;

@@ -41,6 +41,19 @@ protected:
     void SetRatio(qreal ratio) { window_.PntPianoCart->SetDeviceRatioForTest(ratio); }
 };
 
+DrawingRecord Record(DrawingKind kind, PlotSettings settings, std::string framedFormula = "",
+                     std::uint8_t formulaError = 0, bool faulted = false,
+                     std::int64_t faultSample = -1) {
+    DrawingRecord record;
+    record.kind = kind;
+    record.settings = settings;
+    record.framedFormula = std::move(framedFormula);
+    record.formulaError = formulaError;
+    record.faulted = faulted;
+    record.faultSample = faultSample;
+    return record;
+}
+
 void ExpectRecord(const DrawingRecord& actual, const DrawingRecord& expected, const char* name) {
     EXPECT_EQ(actual.kind, expected.kind) << name;
     EXPECT_EQ(actual.settings, expected.settings) << name;
@@ -57,25 +70,27 @@ TEST_F(LastDrawingTest, EachDrawingCommandRecordsWhatItDrew) {
         DrawingRecord expected;
     };
     const Case cases[] = {
-        {{"Disegna Assi Log", "X", "3", "0,2", "5", &F::btnAssiLog}, {K::Grid, {3, 0.2, 10, 5}}},
+        {{"Disegna Assi Log", "X", "3", "0,2", "5", &F::btnAssiLog},
+         Record(K::Grid, {3, 0.2, 10, 5})},
         {{"Inserisci  X, Y", "X", "4", "0,5", "-1", &F::btnCoordinate},
-         {K::Grid, {4, 0.5, 10, -1}}},
-        {{"Cancella", "X", "2", "0,1", "10", &F::BtnCancella}, {K::Cleared, {2, 0.1, 10, 10}}},
+         Record(K::Grid, {4, 0.5, 10, -1})},
+        {{"Cancella", "X", "2", "0,1", "10", &F::BtnCancella},
+         Record(K::Cleared, {2, 0.1, 10, 10})},
         {{"Disegna", "x", "2", "0,1", "10", &F::BtnDisegna},
-         {K::GridAndCurve, {2, 0.1, 10, 10}, "$X$", 0}},
+         Record(K::GridAndCurve, {2, 0.1, 10, 10}, "$X$", 0)},
         {{"Disegna, rejected formula", "2X", "2", "0,1", "10", &F::BtnDisegna},
-         {K::GridAndCurve, {2, 0.1, 10, 10}, "$2X$", 1}},
+         Record(K::GridAndCurve, {2, 0.1, 10, 10}, "$2X$", 1)},
         // 171! overflows: sample 71 of the third decade, from 100 in steps of 1.
         {{"Disegna, overflow mid-curve", "FACT(X)", "3", "1", "1E306", &F::BtnDisegna},
-         {K::GridAndCurve, {3, 1, 10, 1e306}, "$FACT(X)$", 0, true, 2 * 901 + 71}},
+         Record(K::GridAndCurve, {3, 1, 10, 1e306}, "$FACT(X)$", 0, true, 2 * 901 + 71)},
         // The first sample divides by the zero full scale after its evaluation.
         {{"Disegna, zero full scale", "X", "2", "0,1", "0", &F::BtnDisegna},
-         {K::GridAndCurve, {2, 0.1, 10, 0}, "$X$", 0, true, 0}},
+         Record(K::GridAndCurve, {2, 0.1, 10, 0}, "$X$", 0, true, 0)},
         // The grid ends it before the curve begins.
         {{"Disegna, zero decades", "X", "0", "0,1", "10", &F::BtnDisegna},
-         {K::GridAndCurve, {0, 0.1, 10, 10}, "$X$", 0, true, -1}},
+         Record(K::GridAndCurve, {0, 0.1, 10, 10}, "$X$", 0, true, -1)},
         {{"Inserisci  X, Y, zero decades", "X", "0", "0,1", "10", &F::btnCoordinate},
-         {K::Grid, {0, 0.1, 10, 10}, "", 0, true, -1}},
+         Record(K::Grid, {0, 0.1, 10, 10}, "", 0, true, -1)},
     };
     for (const Case& c : cases) {
         Run(c.plot);
