@@ -20,8 +20,8 @@ CommandLine Misuse(std::string problem) {
 }
 
 const OptionSpec* Find(const std::vector<OptionSpec>& options, std::string_view name) {
-    const auto known =
-        std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+    const auto known = std::find_if(options.begin(), options.end(),
+                                    [&](const OptionSpec& o) { return o.name == name; });
     return known == options.end() ? nullptr : &*known;
 }
 
