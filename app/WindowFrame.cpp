@@ -9,8 +9,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,8 +33,9 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
     return atom;
 }
 
-// Left, right, top and bottom, as the manager sets them on the window.
-QMargins ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+// Left, right, top and bottom, as the manager sets them on the window; none
+// when it sets none.
+std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, window,
@@ -41,7 +44,7 @@ QMargins ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
                                nullptr),
         &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-        return {};
+        return std::nullopt;
     const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
@@ -75,10 +78,12 @@ private:
 }  // namespace
 
 QMargins WindowManagerFrame(const QWidget* window) {
-    if (xcb_connection_t* connection = X11Connection()) {
-        if (const WId id = window->internalWinId())
-            return ReadFrameExtents(connection, static_cast<xcb_window_t>(id));
-        return {};
+    xcb_connection_t* connection = X11Connection();
+    if (connection && window->internalWinId()) {
+        const auto extents =
+            ReadFrameExtents(connection, static_cast<xcb_window_t>(window->internalWinId()));
+        if (extents)
+            return *extents;
     }
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }

@@ -11,7 +11,8 @@ class QWidget;
 // The frame's width on each side as the window manager gives it now. Under
 // X11 it is read from the server itself: Qt keeps the frame it read at the
 // last configure notification, which after a restore may still be the frame
-// of the maximized window. Elsewhere it is Qt's. Null without a manager.
+// of the maximized window. Elsewhere, or when the manager does not publish
+// its frame, it is Qt's. Null without a manager.
 QMargins WindowManagerFrame(const QWidget* window);
 
 // Calls onChange, from the event loop, whenever the window manager gives the
