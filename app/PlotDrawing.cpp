@@ -2,6 +2,7 @@
 
 #include "CurveValues.h"
 #include "PaintBox.h"
+#include "RecordedDrawing.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 
@@ -10,6 +11,7 @@ std::int32_t PixelsPerLnUnit = 0;
 double DecadeBase = 0;
 double YLabelStep = 0;
 std::int32_t YLabelSpacing = 0;
+std::int64_t CurveSampleReached = 0;
 
 namespace {
 
@@ -50,9 +52,13 @@ void DrawLogGrid(std::int32_t decades, double startDecade) {
 
 void PlotCurve(std::int32_t decades, double startDecade) {
     WindowWorkingValues working;
-    std::int64_t sampleReached = 0;
     PlotCurve(Surface(), PlotSize(), WindowSettings(decades, startDecade), fcalcd::FramedFormula,
-              FormulaError, -1, working.values, sampleReached);
+              FormulaError, -1, working.values, CurveSampleReached);
+}
+
+void DrawRecordedOnWindow(const DrawingRecord& drawing) {
+    WindowWorkingValues working;
+    DrawRecorded(Surface(), PlotSize(), drawing, working.values);
 }
 
 double SampleFunction(std::uint8_t err, double x) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ChartDrawing.h"
+#include "DrawingRecord.h"
 
 // The window's working values, overwritten by every drawing call.
 extern double LogSpan;                // ln(10) x decades
@@ -15,7 +16,14 @@ extern std::int32_t PixelsPerLnUnit;  // round(PlotWidth / LogSpan)
 extern double DecadeBase;             // 10^b, or the abscissa where decade b starts
 extern double YLabelStep;             // YFullScale / 10
 extern std::int32_t YLabelSpacing;    // round(PlotHeight / 10)
+// The sample the window's last curve reached, counted from 0 in the order
+// they are taken: after a fault, the one whose fault ended the curve.
+extern std::int64_t CurveSampleReached;
 
 void DrawLogGrid(std::int32_t decades, double startDecade);
 void PlotCurve(std::int32_t decades, double startDecade);
 double SampleFunction(std::uint8_t err, double x);
+
+// A recorded drawing made again on the paint box, with the window's
+// working values; shows no error.
+void DrawRecordedOnWindow(const DrawingRecord& drawing);

@@ -20,11 +20,14 @@
 #include <iterator>
 #include <limits>
 
+#include "ButtonKeys.h"
 #include "ErrorBox.h"
 #include "FormatSettings.h"
-#include "PaintBox.h"
+#include "LastDrawing.h"
 #include "PlotDrawing.h"
+#include "PaintBox.h"
 #include "StrToNum.h"
+#include "WindowFrame.h"
 #include "XMath.h"
 #include "fcalcd.h"
 
@@ -185,15 +188,26 @@ const EditDesign kEdits[] = {
     {&F::txtYlineare, "txtYlineare", {8, 320, 73, 21}, clMoneyGreen},
 };
 
-// The design's font, "MS Sans Serif", or where it is missing the desktop's
-// sans-serif, at the design's pixel size.
+// The design's family, "MS Sans Serif", where it is installed; else DejaVu
+// Sans, which the program's install brings along; else the system's font.
+QString DesignFamily() {
+    for (const char* family : {"MS Sans Serif", "DejaVu Sans"})
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
+            return QLatin1String(family);
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// The window's font at the design's pixel size, regular. Every property is
+// its own, so that nothing passes down from the desktop's general font or
+// from the fonts it gives a kind of control.
 QFont DesignFont() {
-    const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                               ? QStringLiteral("MS Sans Serif")
-                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QFont font(family);
+    QFont font(DesignFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kDefaultPixelSize);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setStretch(QFont::AnyStretch);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
@@ -270,6 +284,7 @@ QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design) {
     button->setGeometry(design.geometry);
     ApplyLook(button, design.look);
     CondenseToFit(button, button->text(), CaptionRoom(button));
+    PressOnEnter(button);
     return button;
 }
 
@@ -328,10 +343,12 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     move(kRestoredTopLeft);
     resize(kRestoredOuterSize);  // the frame is taken off once it is known
+    WatchWindowManagerFrame(this, [this] { FitRestoredFrame(); });
 
     PntPianoCart = new platform::TPaintBox(this);
     PntPianoCart->setObjectName(QStringLiteral("PntPianoCart"));
     PntPianoCart->setGeometry(144, 96, 600, 400);
+    PntPianoCart->OnDensityChange = [this] { FollowDensity(); };
 
     for (const LabelDesign& design : kLabels)
         this->*design.member = MakeLabel(this, design);
@@ -379,19 +396,35 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
 
 void TFrmPianoCart::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState)
+    if (event->type() == QEvent::WindowStateChange)
         FitRestoredFrame();
 }
 
-// The window opens maximized, before its frame is known; the first time it
-// is restored the frame is taken off the designed outer size.
+void TFrmPianoCart::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitRestoredFrame();
+}
+
+void TFrmPianoCart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitRestoredFrame();
+}
+
+// The window opens maximized, before its frame is known. Restored, it takes
+// the designed outer bounds with the frame the window manager gives it, which
+// is known only once the window is mapped and may differ from the frame of
+// the maximized window: the bounds are fitted again whenever the frame
+// changes (a change the manager makes alone is watched for), never when only
+// the user moves or sizes the window. Without a
+// frame (no window manager) the designed bounds hold as they are.
 void TFrmPianoCart::FitRestoredFrame() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (restoredFrameFitted_ || frame.isNull())
+    if (windowState() != Qt::WindowNoState)
         return;
-    restoredFrameFitted_ = true;
-    resize(kRestoredOuterSize - frame);
-    move(kRestoredTopLeft);
+    const QMargins frame = WindowManagerFrame(this);
+    if (frame.isNull() || frame == fittedFrame_)
+        return;
+    fittedFrame_ = frame;
+    setGeometry(QRect(kRestoredTopLeft, kRestoredOuterSize).marginsRemoved(frame));
 }
 
 void TFrmPianoCart::FormCreate() {
@@ -399,9 +432,19 @@ void TFrmPianoCart::FormCreate() {
     PlotHeight = PntPianoCart->Height();
 }
 
+// At a new pixel density the paint box's size is read again, as at
+// creation, and the last drawing is made anew at the new resolution.
+void TFrmPianoCart::FollowDensity() {
+    FormCreate();
+    if (FrmPianoCart == this)
+        RedrawLastDrawing();
+}
+
 void TFrmPianoCart::btnAssiLogClick() {
-    FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
-    DrawLogGrid(DecadeCount, StartDecade);
+    RecordDrawing(DrawingKind::Grid, [] {
+        FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
+        DrawLogGrid(DecadeCount, StartDecade);
+    });
 }
 
 void TFrmPianoCart::btnInserisciFClick() {
@@ -427,19 +470,23 @@ void TFrmPianoCart::btnCoordinateClick() {
         platform::StoreDouble(platform::StrToFloat(txtInitDec->text().toStdString(), separator));
     YFullScale =
         platform::StoreDouble(platform::StrToFloat(txtYlineare->text().toStdString(), separator));
-    DrawLogGrid(DecadeCount, StartDecade);
+    RecordDrawing(DrawingKind::Grid, [] { DrawLogGrid(DecadeCount, StartDecade); });
 }
 
 void TFrmPianoCart::BtnDisegnaClick() {
-    FrmPianoCart->PntPianoCart->Repaint();
-    DrawLogGrid(DecadeCount, StartDecade);
-    PlotCurve(DecadeCount, StartDecade);
+    RecordDrawing(DrawingKind::GridAndCurve, [] {
+        FrmPianoCart->PntPianoCart->Repaint();
+        DrawLogGrid(DecadeCount, StartDecade);
+        PlotCurve(DecadeCount, StartDecade);
+    });
 }
 
 void TFrmPianoCart::BtnCancellaClick() {
-    FrmPianoCart->PntPianoCart->Repaint();
-    FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
-    DrawLogGrid(DecadeCount, StartDecade);
+    RecordDrawing(DrawingKind::Cleared, [] {
+        FrmPianoCart->PntPianoCart->Repaint();
+        FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
+        DrawLogGrid(DecadeCount, StartDecade);
+    });
 }
 
 // Ends the program at once with exit code 0: the event loop stops and the

@@ -3,6 +3,7 @@
 // The window module: the main window with its controls and commands, the plot
 // settings the commands write, and (PlotDrawing.h) the grid and curve drawing.
 
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
@@ -97,12 +98,15 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Gives the restored window its designed outer size, once the window
     // system's frame is known.
     void FitRestoredFrame();
-    bool restoredFrameFitted_ = false;
+    QMargins fittedFrame_;  // the frame the restored bounds were fitted to
+    void FollowDensity();
 };
 
 // The one window instance, made at start-up.

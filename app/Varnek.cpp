@@ -1,9 +1,12 @@
-// Start-up: the application object, the main window, the event loop. The
-// program reads no command line, file or setting of its own.
+// Start-up: the command line, then the application object, the main window
+// and the event loop.
 
 #include <QApplication>
 #include <QLocale>
 
+#include <iostream>
+
+#include "CommandLine.h"
 #include "FormatSettings.h"
 #include "UVarnek.h"
 
@@ -18,10 +21,12 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+// Qt is given the program's name alone: its own options are not the
+// program's, while its environment variables still apply.
+int RunWindow(char* programName) {
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
+    QApplication app(qtArgc, qtArgv);
     // Ties the window to the installed desktop entry (its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnek.Varnek"));
     platform::DecimalSeparator = LocaleDecimalSeparator();
@@ -32,4 +37,24 @@ int main(int argc, char* argv[]) {
     const int exitCode = app.exec();
     FrmPianoCart = nullptr;
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+    case StartAction::ShowHelp:
+        std::cout << UsageText();
+        return 0;
+    case StartAction::ShowVersion:
+        std::cout << VersionText();
+        return 0;
+    case StartAction::Misuse:
+        std::cerr << "varnek: " << line.problem << ". " << UsageText();
+        return kUsageExitStatus;
+    case StartAction::OpenWindow:
+        break;
+    }
+    return RunWindow(argv[0]);
 }

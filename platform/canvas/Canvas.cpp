@@ -54,7 +54,8 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    TextLog.push_back({x, y, text});
+    if (TextOutObserver)
+        TextOutObserver({x, y, text});
     surface_->Text(x, y, QString::fromStdString(text), Font, Brush.Color);
 }
 

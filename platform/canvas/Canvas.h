@@ -11,9 +11,9 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QPainter;
 
@@ -39,8 +39,8 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
-// One TextOut call, kept so tests can check texts and positions without
-// reading font pixels.
+// One TextOut call, as an observer sees it: tests check texts and positions
+// without reading font pixels.
 struct TextOutCall {
     int x;
     int y;
@@ -84,7 +84,9 @@ public:
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);  // nothing outside the surface
 
-    std::vector<TextOutCall> TextLog;  // every TextOut since it was last cleared
+    // Told of every TextOut while set. Only tests set it; unset, nothing of
+    // the texts is kept, so memory stays flat however much is drawn.
+    std::function<void(const TextOutCall&)> TextOutObserver;
 
 private:
     std::unique_ptr<CanvasSurface> surface_;

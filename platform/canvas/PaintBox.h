@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 #include "Canvas.h"
 
 namespace platform {
@@ -31,17 +33,33 @@ public:
     // Erases the drawing to the window's face colour at once.
     void Repaint();
 
+    // Called when the pixel density has changed, once the image has been
+    // made anew at the new size (erased): the owner draws again.
+    std::function<void()> OnDensityChange;
+
+    // The pixel density the box works at: the screen's, or the one a test
+    // put in its place (the offscreen platform cannot change it while the
+    // program runs); 0 follows the screen again.
+    qreal DeviceRatio() const;
+    void SetDeviceRatioForTest(qreal ratio);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QSize DeviceSize() const;
+    // Fits the image when the window moved to a screen of another density.
+    void FollowScreen();
     // Gives the image the widget's size in device pixels, erased, when it
     // has another; a drawing of the right size is kept.
     void FitImage();
 
     QImage image_;
     TCanvas canvas_;
+    qreal testRatio_ = 0;
+    qreal imageRatio_;  // the density the image was made for
 };
 
 }  // namespace platform

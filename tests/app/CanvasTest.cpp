@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "TextRecorder.h"
+
 namespace {
 
 using platform::clBlack;
@@ -191,10 +193,11 @@ TEST(CanvasTest, TextOutFillsItsBoxWithTheBrushAndWritesInBlack) {
     Surface s(100, 40);
     s.image.fill(Qt::red);
     s.canvas.Brush.Color = clWhite;
+    TextRecorder texts(s.canvas);
     s.canvas.TextOut(10, 5, "-0,8");
     s.canvas.TextOut(10, 400, "not seen");
 
-    EXPECT_EQ(s.canvas.TextLog,
+    EXPECT_EQ(texts.calls,
               (std::vector<platform::TextOutCall>{{10, 5, "-0,8"}, {10, 400, "not seen"}}));
     EXPECT_EQ(s.canvas.Pixel(10, 5), clWhite);  // the box's top-left corner
     EXPECT_EQ(s.canvas.Pixel(9, 5), kRed);      // left of the box

@@ -20,6 +20,7 @@
 #include "FormatSettings.h"
 #include "PaintBox.h"
 #include "PlotDrawing.h"
+#include "TextRecorder.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 
@@ -78,8 +79,7 @@ protected:
 
     // The window's "Disegna" (or its grid alone), through its own routines.
     Drawing WindowDrawing(bool curve) {
-        platform::TCanvas& canvas = window_->PntPianoCart->Canvas();
-        canvas.TextLog.clear();
+        TextRecorder texts(window_->PntPianoCart->Canvas());
         Drawing drawing;
         drawing.fault = FaultOf([&] {
             window_->PntPianoCart->Repaint();
@@ -88,7 +88,7 @@ protected:
                 PlotCurve(DecadeCount, StartDecade);
         });
         drawing.image = window_->PntPianoCart->Image().copy();
-        drawing.texts = canvas.TextLog;
+        drawing.texts = texts.calls;
         drawing.values = {LogSpan, PixelsPerLnUnit, DecadeBase, YLabelStep, YLabelSpacing};
         return drawing;
     }
@@ -107,13 +107,14 @@ protected:
         drawing.image.fill(Qt::red);
         TCanvas canvas(drawing.image);
         canvas.Font = WindowCanvasFont();
+        TextRecorder texts(canvas);
         drawing.fault = FaultOf([&] {
             DrawLogGrid(canvas, kPlotSize, settings, drawing.values);
             if (curve)
                 PlotCurve(canvas, kPlotSize, settings, framed, formulaError, -1, drawing.values,
                           drawing.sampleReached);
         });
-        drawing.texts = canvas.TextLog;
+        drawing.texts = texts.calls;
         return drawing;
     }
 
@@ -337,11 +338,12 @@ TEST_F(ChartDrawingTest, ThroughAPainterTheChartBecomesLinesBetweenPixelCentresA
         QPainter painter(&svg);
         TCanvas canvas(painter, kPlotSize);
         canvas.Font = WindowCanvasFont();
+        TextRecorder texts(canvas);
         WorkingValues values;
         std::int64_t reached = 0;
         DrawLogGrid(canvas, kPlotSize, settings, values);
         PlotCurve(canvas, kPlotSize, settings, five, 0, -1, values, reached);
-        EXPECT_EQ(canvas.TextLog, pixels.texts);
+        EXPECT_EQ(texts.calls, pixels.texts);
     }
     const VectorChart chart = ReadSvg(buffer.data());
 

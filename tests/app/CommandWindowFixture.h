@@ -22,6 +22,7 @@
 #include "FormatSettings.h"
 #include "PaintBox.h"
 #include "StartUpSettings.h"
+#include "TextRecorder.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 
@@ -75,7 +76,7 @@ protected:
 
     const QImage& Image() { return window_.PntPianoCart->Image(); }
     platform::TColor At(int x, int y) { return platform::FromQRgb(Image().pixel(x, y)); }
-    std::vector<platform::TextOutCall>& TextLog() { return window_.PntPianoCart->Canvas().TextLog; }
+    std::vector<platform::TextOutCall>& TextLog() { return texts_.calls; }
 
     // The error boxes since the last call.
     std::vector<QString> TakeReports() { return std::exchange(reports_, {}); }
@@ -86,6 +87,7 @@ protected:
     TFrmPianoCart window_;
 
 private:
+    TextRecorder texts_{window_.PntPianoCart->Canvas()};
     std::vector<QString> reports_;
 };
 

@@ -15,6 +15,7 @@
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "PaintBox.h"
+#include "TextRecorder.h"
 #include "UVarnek.h"
 
 namespace {
@@ -62,6 +63,7 @@ protected:
     }
 
     TFrmPianoCart window_;
+    TextRecorder texts_{window_.PntPianoCart->Canvas()};
     std::vector<std::string> errors_;
 };
 
@@ -92,7 +94,7 @@ TEST_F(DrawCommandTest, ZeroFullScaleLeavesTheGridAndShowsTheFault) {
     EXPECT_EQ(errors_, std::vector<std::string>{"Floating point division by zero."});
     EXPECT_EQ(At(90, 100), clSkyBlue);  // the grid stays
     EXPECT_EQ(At(29, 198), clWhite);    // without any curve
-    EXPECT_EQ(window_.PntPianoCart->Canvas().TextLog.back().text, "0");
+    EXPECT_EQ(texts_.calls.back().text, "0");
 }
 
 }  // namespace

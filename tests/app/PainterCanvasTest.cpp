@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "Canvas.h"
+#include "TextRecorder.h"
 
 namespace {
 
@@ -164,8 +165,9 @@ TEST(PainterCanvasTest, TextStandsWhereTheImageCanvasPutsIt) {
     QImage image = WhiteImage();
     QPainter painter(&image);
     TCanvas canvas(painter, kSize);
+    TextRecorder texts(canvas);
     canvas.TextOut(2, 0, "10");
-    EXPECT_EQ(canvas.TextLog, (std::vector<platform::TextOutCall>{{2, 0, "10"}}));
+    EXPECT_EQ(texts.calls, (std::vector<platform::TextOutCall>{{2, 0, "10"}}));
     EXPECT_EQ(canvas.Size(), kSize);
     EXPECT_EQ(canvas.Pixel(2, 0), clWhite);  // nothing is read back
 }

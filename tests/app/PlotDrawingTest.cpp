@@ -16,6 +16,7 @@
 #include "FloatFault.h"
 #include "FormatSettings.h"
 #include "PaintBox.h"
+#include "TextRecorder.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 
@@ -40,6 +41,7 @@ protected:
         window_ = std::make_unique<TFrmPianoCart>();
         FrmPianoCart = window_.get();
         window_->FormCreate();
+        texts_ = std::make_unique<TextRecorder>(Canvas());
         ASSERT_EQ(PlotWidth, 600);
         ASSERT_EQ(PlotHeight, 400);
         platform::DecimalSeparator = ',';
@@ -50,7 +52,10 @@ protected:
         Submit("X");
     }
 
-    void TearDown() override { FrmPianoCart = nullptr; }
+    void TearDown() override {
+        texts_.reset();
+        FrmPianoCart = nullptr;
+    }
 
     static void Submit(const std::string& formula) {
         FormulaError = 0;
@@ -58,6 +63,8 @@ protected:
     }
 
     platform::TCanvas& Canvas() { return window_->PntPianoCart->Canvas(); }
+    std::vector<TextOutCall>& TextLog() { return texts_->calls; }
+    void StopRecordingTexts() { texts_.reset(); }
     QImage& Image() { return window_->PntPianoCart->Image(); }
     TColor At(int x, int y) { return Canvas().Pixel(x, y); }
 
@@ -78,7 +85,7 @@ protected:
 
     Texts TextsDrawn() {
         Texts texts;
-        for (const TextOutCall& call : Canvas().TextLog)
+        for (const TextOutCall& call : TextLog())
             texts.push_back(call.text);
         return texts;
     }
@@ -96,6 +103,7 @@ protected:
 
 private:
     std::unique_ptr<TFrmPianoCart> window_;
+    std::unique_ptr<TextRecorder> texts_;
 };
 
 TEST_F(PlotDrawingTest, StartUpGridLinesAndTicks) {
@@ -136,7 +144,7 @@ TEST_F(PlotDrawingTest, StartUpGridLabels) {
         {2, 400, "-10"}, {2, 360, "-8"},  {2, 320, "-6"}, {2, 280, "-4"}, {2, 240, "-2"},  // Y
         {2, 160, "2"},   {2, 120, "4"},   {2, 80, "6"},   {2, 40, "8"},   {2, 0, "10"},
     };
-    EXPECT_EQ(Canvas().TextLog, expected);
+    EXPECT_EQ(TextLog(), expected);
     EXPECT_EQ(YLabelSpacing, 40);
     EXPECT_DOUBLE_EQ(YLabelStep, 1.0);
 
@@ -145,6 +153,22 @@ TEST_F(PlotDrawingTest, StartUpGridLabels) {
     EXPECT_EQ(At(60, 40), clSkyBlue);
     // The decade labels are crossed by the lines drawn after them.
     EXPECT_EQ(At(1, 200), clBlack);
+}
+
+// Without an observer the texts are written and forgotten: a recorder
+// installed afterwards sees only what is drawn while it is there.
+TEST_F(PlotDrawingTest, TextsAreKeptOnlyWhileObserved) {
+    StopRecordingTexts();
+    for (int i = 0; i < 200; ++i)
+        DrawLogGrid(30, 0.1);
+    EXPECT_FALSE(Canvas().TextOutObserver);
+
+    {
+        TextRecorder recorder(Canvas());
+        DrawLogGrid(2, 0.1);
+        EXPECT_EQ(recorder.calls.size(), 12u);  // 2 decade labels and 10 Y labels
+    }
+    EXPECT_FALSE(Canvas().TextOutObserver);
 }
 
 TEST_F(PlotDrawingTest, TwentyTicksGiveLinesEveryTwentyPixelsAndTheSameLabels) {
@@ -211,7 +235,7 @@ TEST_F(PlotDrawingTest, YLabelTexts) {
     };
     for (const auto& [fullScale, expected] : cases) {
         YFullScale = fullScale;
-        Canvas().TextLog.clear();
+        TextLog().clear();
         DrawLogGrid(1, 0.1);
         const Texts texts = TextsDrawn();
         EXPECT_EQ(Texts(texts.begin() + 1, texts.end()), expected) << "YFullScale " << fullScale;
@@ -231,7 +255,7 @@ TEST_F(PlotDrawingTest, DecadeLabelTexts) {
         {2, -0.1, {"-0,1", "-1"}},
     };
     for (const Case& c : cases) {
-        Canvas().TextLog.clear();
+        TextLog().clear();
         DrawLogGrid(c.decades, c.startDecade);
         const Texts texts = TextsDrawn();
         EXPECT_EQ(Texts(texts.begin(), texts.begin() + c.decades), c.expected)
@@ -242,14 +266,14 @@ TEST_F(PlotDrawingTest, DecadeLabelTexts) {
 TEST_F(PlotDrawingTest, StartDecadeChangesOnlyTheDecadeLabels) {
     DrawLogGrid(2, 0.1);
     const QImage reference = Image().copy();
-    const auto referenceLog = Canvas().TextLog;
+    const auto referenceLog = TextLog();
     for (const double start : {0.2, -0.1, 0.0}) {
-        Canvas().TextLog.clear();
+        TextLog().clear();
         DrawLogGrid(2, start);
-        ASSERT_EQ(Canvas().TextLog.size(), referenceLog.size());
+        ASSERT_EQ(TextLog().size(), referenceLog.size());
         for (std::size_t i = 0; i < referenceLog.size(); ++i) {
-            EXPECT_EQ(Canvas().TextLog[i].x, referenceLog[i].x);
-            EXPECT_EQ(Canvas().TextLog[i].y, referenceLog[i].y);
+            EXPECT_EQ(TextLog()[i].x, referenceLog[i].x);
+            EXPECT_EQ(TextLog()[i].y, referenceLog[i].y);
         }
         for (int x = 0; x < 600; ++x)  // row 100 holds no label
             EXPECT_EQ(At(x, 100), platform::FromQRgb(reference.pixel(x, 100))) << start;
@@ -266,7 +290,7 @@ TEST_F(PlotDrawingTest, ZeroDecadesDrawOnlyTheFieldAndItsFrame) {
         frame.insert({{0, y}, {599, y}});
     EXPECT_EQ(Painted(clBlack), frame);
     EXPECT_EQ(Painted(clWhite).size(), 600u * 400u - frame.size());
-    EXPECT_TRUE(Canvas().TextLog.empty());
+    EXPECT_TRUE(TextLog().empty());
 }
 
 TEST_F(PlotDrawingTest, NegativeDecadesDrawNoVerticalLinesAndKeepThePenInForce) {
@@ -283,7 +307,7 @@ TEST_F(PlotDrawingTest, NegativeDecadesDrawNoVerticalLinesAndKeepThePenInForce) 
 // draws, and the curve follows.
 TEST_F(PlotDrawingTest, TenAndMoreDecadesDrawEveryDecade) {
     for (const int decades : {10, 12}) {
-        Canvas().TextLog.clear();
+        TextLog().clear();
         Canvas().Pen.Color = clBlack;
         DrawLogGrid(decades, 0.1);
         const Texts texts = TextsDrawn();
@@ -303,7 +327,7 @@ TEST_F(PlotDrawingTest, TenAndMoreDecadesDrawEveryDecade) {
 TEST_F(PlotDrawingTest, HugeDecadeCountsEndWithAnOverflowAt10To309) {
     Submit("5");
     EXPECT_EQ(FaultOf([] { DrawLogGrid(2147483647, 0.1); }), "Floating point overflow");
-    EXPECT_EQ(Canvas().TextLog.size(), 309u);  // decades 0 .. 308 were labelled
+    EXPECT_EQ(TextLog().size(), 309u);  // decades 0 .. 308 were labelled
     EXPECT_EQ(FaultOf([] { PlotCurve(2147483647, 0.1); }), "Floating point overflow");
 }
 

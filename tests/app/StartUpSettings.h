@@ -3,6 +3,7 @@
 // The plot settings and the checked formula as they are when the program
 // starts, so that every window test begins from there.
 
+#include "LastDrawing.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 
@@ -14,4 +15,5 @@ inline void RestoreStartUpSettings() {
     FormulaText.clear();
     FormulaError = 0;
     fcalcd::FramedFormula.clear();
+    LastDrawing = {};
 }

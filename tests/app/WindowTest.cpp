@@ -118,8 +118,56 @@ private slots:
         QVERIFY(!font.bold());
         if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
             QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        else if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+            QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
         else
             QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    }
+
+    // Another general font of the desktop, and another for its buttons, set
+    // before the window is built, change no control's font nor the chart's.
+    void fontsDoNotFollowTheDesktop() {
+        const auto fontsOf = [](TFrmPianoCart& window) {
+            QStringList fonts;
+            const auto describe = [](const QString& name, const QFont& font) {
+                return QStringLiteral("%1: %2 %3px w%4 i%5 s%6")
+                    .arg(name, QFontInfo(font).family())
+                    .arg(font.pixelSize())
+                    .arg(font.weight())
+                    .arg(font.italic())
+                    .arg(font.stretch());
+            };
+            for (QWidget* control : window.findChildren<QWidget*>())
+                if (!control->objectName().isEmpty())
+                    fonts << describe(control->objectName(), control->font());
+            fonts << describe("chart", window.PntPianoCart->Canvas().Font);
+            return fonts;
+        };
+        const QStringList designed = fontsOf(*window_);
+        QString family = QStringLiteral("MS Sans Serif");
+        if (!QFontDatabase::hasFamily(family))
+            family = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))
+                         ? QStringLiteral("DejaVu Sans")
+                         : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QCOMPARE(QFontInfo(window_->font()).family(), family);
+        QCOMPARE(QFontInfo(window_->PntPianoCart->Canvas().Font).family(), family);
+        QCOMPARE(window_->PntPianoCart->Canvas().Font.pixelSize(), 11);
+
+        const QFont general = QApplication::font();
+        const QFont buttons = QApplication::font("QPushButton");
+        QFont other(QStringLiteral("DejaVu Serif"));
+        other.setPixelSize(17);
+        other.setBold(true);
+        other.setItalic(true);
+        other.setStretch(QFont::Expanded);
+        QApplication::setFont(other);
+        other.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        QApplication::setFont(other, "QPushButton");
+        TFrmPianoCart underAnotherFont;
+        const QStringList built = fontsOf(underAnotherFont);
+        QApplication::setFont(general);
+        QApplication::setFont(buttons, "QPushButton");
+        QCOMPARE(built, designed);
     }
 
     void opensMaximizedAndRestoresToItsDesignedFrame() {
@@ -333,6 +381,48 @@ private slots:
                 chain << widget->objectName();
         } while (widget != window_->BtnEsci);
         QCOMPARE(chain, expected);
+    }
+
+    void enterPressesTheFocusedButtonOncePerKeyPress_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void enterPressesTheFocusedButtonOncePerKeyPress() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        ShowActive();
+        QPushButton* button = window_->btnInserisciF;
+        window_->txtFunzione->setText("2*X");
+        button->setFocus();
+        QSignalSpy clicks(button, &QPushButton::clicked);
+
+        QTest::keyPress(button, key, modifiers);
+        for (int i = 0; i < 3; ++i) {  // the key held down
+            QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(button, &repeat);
+        }
+        QTest::keyRelease(button, key, modifiers);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(window_->txtValidita->text(), QStringLiteral("F(x) esatta"));
+        QTest::keyClick(button, key, modifiers);
+        QCOMPARE(clicks.count(), 2);
+
+        // A radio button and an edit box keep their own keys.
+        window_->RbtnAsseY2->setFocus();
+        QTest::keyClick(window_->RbtnAsseY2, key, modifiers);
+        QVERIFY(!window_->RbtnAsseY2->isChecked());
+        QCOMPARE(YTickCount, 10);
+        QTest::keyClick(window_->RbtnAsseY2, Qt::Key_Space);
+        QCOMPARE(YTickCount, 20);
+        window_->txtDecadi->setFocus();
+        QTest::keyClicks(window_->txtDecadi, "3");
+        QTest::keyClick(window_->txtDecadi, key, modifiers);
+        QCOMPARE(window_->txtDecadi->text(), QStringLiteral("3"));
+        QCOMPARE(DecadeCount, 2);
+        QVERIFY(Blank());
+        QVERIFY(reports_.isEmpty());
     }
 
     void formulaVerdict_data() {

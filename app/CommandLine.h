@@ -1,0 +1,40 @@
+#pragma once
+
+// The program's own command line. Every argument is read here and none is
+// handed to Qt: one the program does not know, Qt's own included, stops it
+// with the usage text.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An option the program knows: "--name" alone, or "--name VALUE" and
+// "--name=VALUE" when it takes a value.
+struct OptionSpec {
+    std::string_view name;  // with its leading "--"
+    bool takesValue = false;
+};
+
+enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Misuse };
+
+struct CommandLine {
+    StartAction action = StartAction::OpenWindow;
+    // The options given, by name, with their values ("" for one that takes none).
+    std::map<std::string, std::string, std::less<>> values;
+    std::string problem;  // what was wrong, for Misuse
+};
+
+// The exit status of a command line the program cannot use.
+constexpr int kUsageExitStatus = 64;
+
+// The options the program knows.
+const std::vector<OptionSpec>& KnownOptions();
+
+// Reads the arguments that follow the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::vector<OptionSpec>& options = KnownOptions());
+
+// One paragraph on how to start the program.
+std::string UsageText();
+std::string VersionText();
