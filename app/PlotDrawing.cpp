@@ -80,6 +80,12 @@ void DrawDecade(platform::TCanvas& canvas, std::int32_t b, double startDecade) {
 // beyond the 32-bit range, t / 2 beyond the 64-bit range included, is held
 // far off the surface on its own side, so that the segment still runs
 // toward the edge and nothing wraps.
+}  // namespace
+
+std::int32_t PixelsPerLnUnitOf(std::int32_t width, std::int32_t decades) {
+    return Round32(platform::Divide(width, StoreDouble(std::log(Extended{10}) * decades)));
+}
+
 std::int32_t CurveRow(double t) {
     // Any half beyond 2^40 puts the row past the 32-bit range either way.
     constexpr Extended kFarBeyondAnyRow = 0x1p40L;
@@ -91,8 +97,6 @@ std::int32_t CurveRow(double t) {
         return PlotHeight + kFarOffSurface;
     return static_cast<std::int32_t>(row);
 }
-
-}  // namespace
 
 void DrawLogGrid(std::int32_t decades, double startDecade) {
     platform::TCanvas& canvas = Surface();

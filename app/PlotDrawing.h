@@ -16,3 +16,9 @@ extern std::int32_t YLabelSpacing;    // round(PlotHeight / 10)
 void DrawLogGrid(std::int32_t decades, double startDecade);
 void PlotCurve(std::int32_t decades, double startDecade);
 double SampleFunction(std::uint8_t err, double x);
+
+// The scale a grid of `decades` decades takes over `width` pixels; zero
+// decades raise the division by zero.
+std::int32_t PixelsPerLnUnitOf(std::int32_t width, std::int32_t decades);
+// The row of a curve's point scaled to t = (PlotHeight / YFullScale) x f.
+std::int32_t CurveRow(double t);

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 
+#include "ChartReadout.h"
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "PaintBox.h"
@@ -36,6 +37,7 @@ std::int32_t PlotWidth = 0;
 std::int32_t PlotHeight = 0;
 std::string FormulaText;
 std::uint8_t FormulaError = 0;
+DrawingRecord LastDrawing;
 
 TFrmPianoCart* FrmPianoCart = nullptr;
 
@@ -164,6 +166,7 @@ const LabelDesign kLabels[] = {
     {&F::lblFun17, "lblFun17", {760, 456, 151, 13}, "della risposta dei filtri in generale"},
     {&F::lblFun18, "lblFun18", {760, 472, 150, 13}, "e di qualsiasi funzione continua "},
     {&F::lblFun19, "lblFun19", {760, 488, 80, 13}, "tra zero e infinito."},
+    {&F::lblLettura, "lblLettura", {472, 504, 272, 29}, ""},
 };
 
 const ButtonDesign kButtons[] = {
@@ -374,6 +377,8 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    Readout = new ChartReadout(PntPianoCart, lblLettura, LastDrawing);
+
     FormCreate();
 }
 
@@ -394,6 +399,14 @@ void TFrmPianoCart::FitRestoredFrame() {
     move(kRestoredTopLeft);
 }
 
+// Temporary record keeping until the window's record lands.
+void TFrmPianoCart::Record(DrawingKind kind) {
+    LastDrawing = {kind, {DecadeCount, StartDecade, YTickCount, YFullScale},
+                   kind == DrawingKind::GridAndCurve ? fcalcd::FramedFormula : std::string(),
+                   FormulaError};
+    Readout->DrawingChanged();
+}
+
 void TFrmPianoCart::FormCreate() {
     PlotWidth = PntPianoCart->Width();
     PlotHeight = PntPianoCart->Height();
@@ -401,6 +414,7 @@ void TFrmPianoCart::FormCreate() {
 
 void TFrmPianoCart::btnAssiLogClick() {
     FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
+    Record(DrawingKind::Grid);
     DrawLogGrid(DecadeCount, StartDecade);
 }
 
@@ -427,11 +441,13 @@ void TFrmPianoCart::btnCoordinateClick() {
         platform::StoreDouble(platform::StrToFloat(txtInitDec->text().toStdString(), separator));
     YFullScale =
         platform::StoreDouble(platform::StrToFloat(txtYlineare->text().toStdString(), separator));
+    Record(DrawingKind::Grid);
     DrawLogGrid(DecadeCount, StartDecade);
 }
 
 void TFrmPianoCart::BtnDisegnaClick() {
     FrmPianoCart->PntPianoCart->Repaint();
+    Record(DrawingKind::GridAndCurve);
     DrawLogGrid(DecadeCount, StartDecade);
     PlotCurve(DecadeCount, StartDecade);
 }
@@ -439,6 +455,7 @@ void TFrmPianoCart::BtnDisegnaClick() {
 void TFrmPianoCart::BtnCancellaClick() {
     FrmPianoCart->PntPianoCart->Repaint();
     FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
+    Record(DrawingKind::Cleared);
     DrawLogGrid(DecadeCount, StartDecade);
 }
 

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "DrawingRecord.h"
 #include "PlotSettings.h"
 
+class ChartReadout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,7 @@ extern std::int32_t PlotWidth;     // the paint box's size in device pixels,
 extern std::int32_t PlotHeight;    // read by FormCreate
 extern std::string FormulaText;    // the formula at the last "Inserisci F(x)"
 extern std::uint8_t FormulaError;  // 0 accepted, 1 rejected
+extern DrawingRecord LastDrawing;  // what the last drawing command drew
 
 class TFrmPianoCart : public QWidget {
     Q_OBJECT
@@ -83,6 +86,9 @@ public:
     QGroupBox* grpAsseY;
     QRadioButton* RbtnAsseY1;
     QRadioButton* RbtnAsseY2;
+    QLabel* lblLettura;  // the values read off the chart under the pointer
+
+    ChartReadout* Readout;
 
     // The event handlers; each is one command, run through the error box.
     void FormCreate();
@@ -102,6 +108,7 @@ private:
     // Gives the restored window its designed outer size, once the window
     // system's frame is known.
     void FitRestoredFrame();
+    void Record(DrawingKind kind);
     bool restoredFrameFitted_ = false;
 };
 

@@ -174,15 +174,17 @@ bool Evaluator::HoldsLoneNumberOrX() const {
     return end != cursor_.position && *end == ')';
 }
 
-double EvaluateFormula(std::uint8_t& error, double x) {
+double EvaluateFramed(const std::string& framed, std::uint8_t& error, double x) {
     // Only a check frames a formula; before the first one there is nothing to
     // read.
-    if (FramedFormula.empty() || FramedFormula.back() != '$') {
+    if (framed.empty() || framed.back() != '$') {
         error = 1;
         return 0;
     }
-    const double value = Evaluator(FramedFormula, error, x).Evaluate();
+    const double value = Evaluator(framed, error, x).Evaluate();
     return error != 0 ? 0 : value;
 }
+
+double EvaluateFormula(std::uint8_t& error, double x) { return EvaluateFramed(FramedFormula, error, x); }
 
 }  // namespace fcalcd

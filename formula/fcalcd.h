@@ -32,4 +32,8 @@ void CheckFormula(const std::string& formula, std::uint8_t& error);
 // Before any check, with no formula to read, error is set to 1.
 double EvaluateFormula(std::uint8_t& error, double x);
 
+// The value of a given framed text at x: what EvaluateFormula gives with
+// FramedFormula set to that text, which it leaves as it is.
+double EvaluateFramed(const std::string& framed, std::uint8_t& error, double x);
+
 }  // namespace fcalcd
