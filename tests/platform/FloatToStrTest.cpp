@@ -85,7 +85,8 @@ TEST(FloatToStrTest, FormatsWithFewerDigits) {
         {0.0000123456789, 6, 6, "1,23457E-5"},
         {-3.01256, 4, 4, "-3,013"},
         {9999.4, 4, 4, "9999"},
-        {12345.0, 4, 4, "1,235E4"},
+        {12346.0, 4, 4, "1,235E4"},
+        {12345.0, 4, 4, "1,234E4"},  // an exact half goes to the even neighbour
         {-0.0, 4, 4, "0"},
     };
     for (const Short& c : cases)
