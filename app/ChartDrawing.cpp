@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "CurveRows.h"
 #include "CurveSamples.h"
 #include "CurveValues.h"
 #include "FloatToStr.h"
@@ -19,17 +20,9 @@ namespace {
 
 constexpr int kLinesPerDecade = 9;                // at 1 x .. 9 x the decade's value
 constexpr int kYLabelPairs = 5;                   // labels above and below the axis
-constexpr std::int32_t kFarOffSurface = 1 << 24;  // rows beyond the surface for clamped points
 // Samples evaluated before they are drawn: little is evaluated in vain after
 // a fault that ends the curve.
 constexpr std::int64_t kEvaluationRun = 512;
-
-// The horizontal scale: a whole number of pixels per unit of ln over the
-// width. Zero decades give a division by zero.
-void ComputeScale(std::int32_t width, std::int32_t decades, WorkingValues& values) {
-    values.logSpan = StoreDouble(std::log(Extended{10}) * decades);
-    values.pixelsPerLnUnit = Round32(platform::Divide(width, values.logSpan));
-}
 
 void VerticalLine(platform::TCanvas& canvas, std::int32_t height, std::int32_t x,
                   platform::TColor color) {
@@ -63,51 +56,6 @@ void DrawDecade(platform::TCanvas& canvas, std::int32_t height, std::int32_t b, 
     }
 }
 
-// The rows of a curve's values on a surface `height` pixels high with
-// yFullScale on its top edge.
-class CurveRows {
-public:
-    CurveRows(std::int32_t height, double yFullScale) : height_(height) {
-        // The same quotient for every sample: worked out once, and a fault
-        // of it kept for the first sample, after that sample's evaluation.
-        try {
-            scale_ = platform::Divide(height, yFullScale);
-        } catch (const platform::FloatingPointError& e) {
-            fault_ = e.fault();
-        }
-    }
-
-    // Whether the row of any value faults.
-    bool AlwaysFaults() const { return fault_.has_value(); }
-
-    // t = (height / yFullScale) x f, stored as double, and the row of t.
-    std::int32_t RowOf(double f) const {
-        if (fault_) [[unlikely]]
-            platform::RaiseFloatFault(*fault_);
-        return RowOfScaled(StoreDouble(scale_ * f));
-    }
-
-private:
-    // A row beyond the 32-bit range, t / 2 beyond the 64-bit range included,
-    // is held far off the surface on its own side, so that the segment still
-    // runs toward the edge and nothing wraps.
-    std::int32_t RowOfScaled(double t) const {
-        // Any half beyond 2^40 puts the row past the 32-bit range either way.
-        constexpr Extended kFarBeyondAnyRow = 0x1p40L;
-        const Extended half = std::clamp(Extended{t} / 2, -kFarBeyondAnyRow, kFarBeyondAnyRow);
-        const std::int64_t row = height_ / 2 - platform::Round64(half);
-        if (row < std::numeric_limits<std::int32_t>::min())
-            return -kFarOffSurface;
-        if (row > std::numeric_limits<std::int32_t>::max())
-            return height_ + kFarOffSurface;
-        return static_cast<std::int32_t>(row);
-    }
-
-    std::int32_t height_;
-    Extended scale_ = 0;
-    std::optional<platform::FloatFault> fault_;
-};
-
 // Draws the evaluated samples of a run in their order, raising at each
 // sample what the curve's steps raise there: a fault of taking the sample
 // before its evaluation, then one of its evaluation, then one of its row.
@@ -129,6 +77,11 @@ void DrawRun(platform::TCanvas& canvas, const CurveSamples& samples, const Sampl
 }
 
 }  // namespace
+
+void ComputeScale(std::int32_t width, std::int32_t decades, WorkingValues& values) {
+    values.logSpan = StoreDouble(std::log(Extended{10}) * decades);
+    values.pixelsPerLnUnit = Round32(platform::Divide(width, values.logSpan));
+}
 
 void DrawLogGrid(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
                  WorkingValues& values) {

@@ -23,6 +23,12 @@ struct WorkingValues {
     std::int32_t yLabelSpacing = 0;    // round(height / 10)
 };
 
+// The horizontal scale of a grid of `decades` decades over `width` pixels,
+// as the grid and the curve take it: a whole number of pixels per unit of
+// ln. Sets values.logSpan and values.pixelsPerLnUnit; zero decades give a
+// division by zero.
+void ComputeScale(std::int32_t width, std::int32_t decades, WorkingValues& values);
+
 // The grid of `settings` over the whole of a surface of `size` pixels.
 void DrawLogGrid(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
                  WorkingValues& values);

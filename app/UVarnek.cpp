@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -21,6 +22,7 @@
 #include <limits>
 
 #include "ButtonKeys.h"
+#include "ChartReadout.h"
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "LastDrawing.h"
@@ -167,6 +169,7 @@ const LabelDesign kLabels[] = {
     {&F::lblFun17, "lblFun17", {760, 456, 151, 13}, "della risposta dei filtri in generale"},
     {&F::lblFun18, "lblFun18", {760, 472, 150, 13}, "e di qualsiasi funzione continua "},
     {&F::lblFun19, "lblFun19", {760, 488, 80, 13}, "tra zero e infinito."},
+    {&F::lblLettura, "lblLettura", {472, 504, 272, 29}, ""},
 };
 
 const ButtonDesign kButtons[] = {
@@ -391,6 +394,9 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    Readout = new ChartReadout(PntPianoCart, lblLettura, LastDrawing);
+
+
     FormCreate();
 }
 
@@ -427,6 +433,13 @@ void TFrmPianoCart::FitRestoredFrame() {
     setGeometry(QRect(kRestoredTopLeft, kRestoredOuterSize).marginsRemoved(frame));
 }
 
+// Every drawing command is recorded; once it has ended, by a fault too, the
+// readout reads the new drawing.
+void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
+    const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
+    RecordDrawing(kind, steps);
+}
+
 void TFrmPianoCart::FormCreate() {
     PlotWidth = PntPianoCart->Width();
     PlotHeight = PntPianoCart->Height();
@@ -441,7 +454,7 @@ void TFrmPianoCart::FollowDensity() {
 }
 
 void TFrmPianoCart::btnAssiLogClick() {
-    RecordDrawing(DrawingKind::Grid, [] {
+    Draw(DrawingKind::Grid, [] {
         FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
         DrawLogGrid(DecadeCount, StartDecade);
     });
@@ -454,6 +467,10 @@ void TFrmPianoCart::btnInserisciFClick() {
     if (FormulaError == 1) {
         txtValidita->setText(QString::fromUtf8(kFormulaRejected));
         txtFunzione->setFocus();
+        // The cursor stands where the check refused the formula; the box
+        // holds one character for each of the formula's bytes.
+        txtFunzione->setCursorPosition(
+            static_cast<int>(fcalcd::FormulaErrorPosition(FormulaText)));
     } else {
         txtValidita->setText(QString::fromUtf8(kFormulaAccepted));
     }
@@ -470,11 +487,11 @@ void TFrmPianoCart::btnCoordinateClick() {
         platform::StoreDouble(platform::StrToFloat(txtInitDec->text().toStdString(), separator));
     YFullScale =
         platform::StoreDouble(platform::StrToFloat(txtYlineare->text().toStdString(), separator));
-    RecordDrawing(DrawingKind::Grid, [] { DrawLogGrid(DecadeCount, StartDecade); });
+    Draw(DrawingKind::Grid, [] { DrawLogGrid(DecadeCount, StartDecade); });
 }
 
 void TFrmPianoCart::BtnDisegnaClick() {
-    RecordDrawing(DrawingKind::GridAndCurve, [] {
+    Draw(DrawingKind::GridAndCurve, [] {
         FrmPianoCart->PntPianoCart->Repaint();
         DrawLogGrid(DecadeCount, StartDecade);
         PlotCurve(DecadeCount, StartDecade);
@@ -482,7 +499,7 @@ void TFrmPianoCart::BtnDisegnaClick() {
 }
 
 void TFrmPianoCart::BtnCancellaClick() {
-    RecordDrawing(DrawingKind::Cleared, [] {
+    Draw(DrawingKind::Cleared, [] {
         FrmPianoCart->PntPianoCart->Repaint();
         FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
         DrawLogGrid(DecadeCount, StartDecade);

@@ -7,10 +7,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "DrawingRecord.h"
 #include "PlotSettings.h"
 
+class ChartReadout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -84,6 +87,9 @@ public:
     QGroupBox* grpAsseY;
     QRadioButton* RbtnAsseY1;
     QRadioButton* RbtnAsseY2;
+    QLabel* lblLettura;  // the values read off the chart under the pointer
+
+    ChartReadout* Readout;
 
     // The event handlers; each is one command, run through the error box.
     void FormCreate();
@@ -107,6 +113,7 @@ private:
     void FitRestoredFrame();
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to
     void FollowDensity();
+    void Draw(DrawingKind kind, const std::function<void()>& steps);
 };
 
 // The one window instance, made at start-up.

@@ -11,18 +11,18 @@ namespace {
 constexpr int kSignificantDigits = 15;
 
 // The value's significant digits, trailing zeros dropped, and the decimal
-// exponent of the first digit, after correct rounding to 15 digits (an exact
-// half goes to the even neighbour).
+// exponent of the first digit, after correct rounding to the given number of
+// digits (an exact half goes to the even neighbour).
 struct Decimal {
     std::string digits;
     int exponent;
 };
 
-Decimal RoundTo15Digits(double magnitude) {
+Decimal RoundToDigits(double magnitude, int significantDigits) {
     char buffer[64];
-    // "d.dddddddddddddde[+-]x"
+    // "d.ddde[+-]x"
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
+                                      std::chars_format::scientific, significantDigits - 1);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     Decimal decimal;
@@ -52,6 +52,11 @@ std::string Scientific(const Decimal& d, char separator) {
 }  // namespace
 
 std::string FloatToStr(double value, char decimalSeparator) {
+    return FormatSignificant(value, kSignificantDigits, kSignificantDigits, decimalSeparator);
+}
+
+std::string FormatSignificant(double value, int significantDigits, int fixedBelowExponent,
+                              char decimalSeparator) {
     if (std::isnan(value))
         return "NAN";
     const std::string sign = std::signbit(value) ? "-" : "";
@@ -59,8 +64,8 @@ std::string FloatToStr(double value, char decimalSeparator) {
         return sign + "INF";
     if (value == 0)
         return "0";
-    const Decimal d = RoundTo15Digits(std::fabs(value));
-    const bool fixed = d.exponent >= -4 && d.exponent < 15;
+    const Decimal d = RoundToDigits(std::fabs(value), significantDigits);
+    const bool fixed = d.exponent >= -4 && d.exponent < fixedBelowExponent;
     return sign + (fixed ? Fixed(d, decimalSeparator) : Scientific(d, decimalSeparator));
 }
 

@@ -11,4 +11,10 @@ namespace platform {
 // zeros in the exponent). Zero, negative zero included, is "0".
 std::string FloatToStr(double value, char decimalSeparator);
 
+// The same format with significantDigits digits, fixed notation when
+// 0.0001 <= |value| < 10^fixedBelowExponent after rounding: FloatToStr is
+// FormatSignificant(value, 15, 15, separator).
+std::string FormatSignificant(double value, int significantDigits, int fixedBelowExponent,
+                              char decimalSeparator);
+
 }  // namespace platform

@@ -67,4 +67,31 @@ TEST(FloatToStrTest, NonFiniteValuesGiveAWord) {
     EXPECT_EQ(FloatToStr(0.0 / 0.0, ','), "NAN");
 }
 
+// The readout's shorter forms: fewer digits, and a lower bound for the
+// exponent form; the notation still follows the rounded value.
+TEST(FloatToStrTest, FormatsWithFewerDigits) {
+    struct Short {
+        double value;
+        int digits;
+        int fixedBelowExponent;
+        const char* text;
+    };
+    const Short cases[] = {
+        {1234.5678, 6, 6, "1234,57"},
+        {12345678.0, 6, 6, "1,23457E7"},
+        {999999.4, 6, 6, "999999"},
+        {999999.5, 6, 6, "1E6"},
+        {0.000123456789, 6, 6, "0,000123457"},
+        {0.0000123456789, 6, 6, "1,23457E-5"},
+        {-3.01256, 4, 4, "-3,013"},
+        {9999.4, 4, 4, "9999"},
+        {12346.0, 4, 4, "1,235E4"},
+        {12345.0, 4, 4, "1,234E4"},  // an exact half goes to the even neighbour
+        {-0.0, 4, 4, "0"},
+    };
+    for (const Short& c : cases)
+        EXPECT_EQ(platform::FormatSignificant(c.value, c.digits, c.fixedBelowExponent, ','), c.text)
+            << "value " << c.value << ", " << c.digits << " digits";
+}
+
 }  // namespace
