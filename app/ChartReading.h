@@ -5,7 +5,6 @@
 // the drawn formula's value at that abscissa.
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 

@@ -9,7 +9,6 @@
 
 #include <QObject>
 #include <QPoint>
-
 #include <cstdint>
 #include <optional>
 
@@ -25,7 +24,7 @@ class TPaintBox;
 class ChartReadout : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Reads `drawing`, the record the window keeps of its last drawing.
     ChartReadout(platform::TPaintBox* chart, QLabel* label, const DrawingRecord& drawing);
 
@@ -36,10 +35,10 @@ public:
     // The marked point in device pixels, when there is one.
     std::optional<QPoint> MarkedPoint() const { return point_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     class Marker;
 
     void PointAt(const QPointF& position);

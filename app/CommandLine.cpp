@@ -4,8 +4,9 @@
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--help"},
-        {"--version"},
+        {"--help"},          {"--version"},       {"--export", true}, {"--formula", true},
+        {"--decades", true}, {"--start", true},   {"--yscale", true}, {"--ticks", true},
+        {"--scale", true},
     };
     return options;
 }
@@ -55,13 +56,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         line.action = StartAction::ShowHelp;
     else if (line.values.contains("--version"))
         line.action = StartAction::ShowVersion;
+    else if (line.values.contains("--export"))
+        line.action = StartAction::Export;
     return line;
 }
 
 std::string UsageText() {
-    return "Uso: varnek [--help] [--version]. Senza argomenti apre la finestra per "
-           "disegnare Y=f(x) su ascisse logaritmiche; --help mostra questo testo e --version "
-           "la versione del programma.\n";
+    return "Uso: varnek [--help] [--version] [--export FILE [--formula TESTO] [--decades N] "
+           "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]]. Senza argomenti apre la "
+           "finestra per disegnare Y=f(x) su ascisse logaritmiche; --help mostra questo testo e "
+           "--version la versione del programma. Con --export disegna il grafico nel FILE senza "
+           "aprire la finestra, nel formato della sua estensione (.png, .svg, .pdf): la griglia "
+           "di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e 10 o 20 tacche (10), e "
+           "con --formula la curva, che vuole anche --yscale; --scale moltiplica i 600 x 400 "
+           "pixel di un PNG. I numeri accettano il punto o la virgola.\n";
 }
 
 std::string VersionText() { return "Varnek " VARNEK_VERSION "\n"; }

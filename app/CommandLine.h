@@ -16,7 +16,7 @@ struct OptionSpec {
     bool takesValue = false;
 };
 
-enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Misuse };
+enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Export, Misuse };
 
 struct CommandLine {
     StartAction action = StartAction::OpenWindow;

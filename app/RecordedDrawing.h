@@ -4,12 +4,15 @@
 // for a curve, its formula's samples up to the one whose fault had ended it.
 
 #include <QSize>
+#include <optional>
+#include <string>
 
 #include "ChartDrawing.h"
 #include "DrawingRecord.h"
 
 // Draws `drawing` over the whole of a surface of `size` pixels, as its
 // command drew it. Shows nothing and raises nothing: a fault, the one that
-// ended the command or one of the new size, ends it where it stands.
-void DrawRecorded(platform::TCanvas& canvas, QSize size, const DrawingRecord& drawing,
-                  WorkingValues& values);
+// ended the command or one of the new size, ends it where it stands, and
+// its message is returned.
+std::optional<std::string> DrawRecorded(platform::TCanvas& canvas, QSize size,
+                                        const DrawingRecord& drawing, WorkingValues& values);

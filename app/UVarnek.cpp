@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
@@ -22,6 +21,9 @@
 #include <limits>
 
 #include "ButtonKeys.h"
+#include "ChartActions.h"
+#include "DesignFont.h"
+#include "FormulaBytes.h"
 #include "ChartReadout.h"
 #include "ErrorBox.h"
 #include "FormatSettings.h"
@@ -55,7 +57,7 @@ constexpr QRgb clRed = qRgb(255, 0, 0);
 constexpr QRgb clBlue = qRgb(0, 0, 255);
 constexpr QRgb clMaroon = qRgb(128, 0, 0);
 
-constexpr int kDefaultPixelSize = 11;
+constexpr int kDefaultPixelSize = kDesignFontPixelSize;
 constexpr QPoint kRestoredTopLeft(186, 167);   // of the frame
 constexpr QSize kRestoredOuterSize(1092, 673);  // frame included
 
@@ -191,29 +193,6 @@ const EditDesign kEdits[] = {
     {&F::txtYlineare, "txtYlineare", {8, 320, 73, 21}, clMoneyGreen},
 };
 
-// The design's family, "MS Sans Serif", where it is installed; else DejaVu
-// Sans, which the program's install brings along; else the system's font.
-QString DesignFamily() {
-    for (const char* family : {"MS Sans Serif", "DejaVu Sans"})
-        if (QFontDatabase::hasFamily(QLatin1String(family)))
-            return QLatin1String(family);
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-}
-
-// The window's font at the design's pixel size, regular. Every property is
-// its own, so that nothing passes down from the desktop's general font or
-// from the fonts it gives a kind of control.
-QFont DesignFont() {
-    QFont font(DesignFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kDefaultPixelSize);
-    font.setWeight(QFont::Normal);
-    font.setStyle(QFont::StyleNormal);
-    font.setStretch(QFont::AnyStretch);
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    return font;
-}
-
 void ApplyLook(QWidget* widget, const Look& look) {
     QFont font = widget->font();
     font.setPixelSize(look.pixelSize);
@@ -325,17 +304,6 @@ QIcon WindowIcon() {
     return icon;
 }
 
-// The formula as 8-bit text: Latin-1, with any character beyond it written
-// as "?", which no formula admits, so it cannot pass for a letter, a digit
-// or an operator.
-std::string FormulaBytes(const QString& text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text)
-        bytes += c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
-    return bytes;
-}
-
 }  // namespace
 
 TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
@@ -395,6 +363,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     Readout = new ChartReadout(PntPianoCart, lblLettura, LastDrawing);
+    Actions = new ChartActions(this, PntPianoCart, LastDrawing);
 
 
     FormCreate();
@@ -434,9 +403,12 @@ void TFrmPianoCart::FitRestoredFrame() {
 }
 
 // Every drawing command is recorded; once it has ended, by a fault too, the
-// readout reads the new drawing.
+// readout reads the new drawing and the chart can be copied and saved.
 void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
-    const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
+    const auto drawn = qScopeGuard([this] {
+        Readout->DrawingChanged();
+        Actions->SetAvailable(true);
+    });
     RecordDrawing(kind, steps);
 }
 

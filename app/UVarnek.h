@@ -13,6 +13,7 @@
 #include "DrawingRecord.h"
 #include "PlotSettings.h"
 
+class ChartActions;
 class ChartReadout;
 class QGroupBox;
 class QLabel;
@@ -90,6 +91,7 @@ public:
     QLabel* lblLettura;  // the values read off the chart under the pointer
 
     ChartReadout* Readout;
+    ChartActions* Actions;  // copying and saving the chart
 
     // The event handlers; each is one command, run through the error box.
     void FormCreate();

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "ExportCommand.h"
 #include "FormatSettings.h"
 #include "UVarnek.h"
 
@@ -19,6 +20,19 @@ char LocaleDecimalSeparator() {
     if (point.size() == 1 && point.at(0).unicode() < 0x80)
         return static_cast<char>(point.at(0).unicode());
     return '.';
+}
+
+// Draws into a file, with no display: Qt draws offscreen, whatever platform
+// the environment names, and its own messages stay off standard error,
+// which carries the program's alone.
+int RunExportCommand(char* programName, const CommandLine& line) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    platform::DecimalSeparator = LocaleDecimalSeparator();
+    return RunExport(line, std::cerr);
 }
 
 // Qt is given the program's name alone: its own options are not the
@@ -53,7 +67,14 @@ int main(int argc, char* argv[]) {
     case StartAction::Misuse:
         std::cerr << "varnek: " << line.problem << ". " << UsageText();
         return kUsageExitStatus;
+    case StartAction::Export:
+        return RunExportCommand(argv[0], line);
     case StartAction::OpenWindow:
+        if (!line.values.empty()) {
+            std::cerr << "varnek: l'opzione " << line.values.begin()->first
+                      << " vale solo con --export. " << UsageText();
+            return kUsageExitStatus;
+        }
         break;
     }
     return RunWindow(argv[0]);

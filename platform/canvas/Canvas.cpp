@@ -66,6 +66,12 @@ void TCanvas::SetPixel(int x, int y, TColor color) { surface_->SetPixel(x, y, co
 QFont CanvasFont(const QFont& font, qreal scale) {
     QFont scaled = font;
     scaled.setPixelSize(qRound(QFontInfo(font).pixelSize() * scale));
+    // Greyscale antialiasing and vertical hinting whatever the desktop's
+    // font settings, so that the labels come out the same on every screen,
+    // offscreen and in every export.
+    scaled.setHintingPreference(QFont::PreferVerticalHinting);
+    scaled.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return scaled;
 }
 

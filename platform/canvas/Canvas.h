@@ -96,7 +96,8 @@ private:
 
 // The canvas font of a drawing at `scale` device pixels to a pixel of the
 // window: `font` at its pixel size times the scale, so that a drawing at
-// twice the resolution sets its labels twice as large.
+// twice the resolution sets its labels twice as large; rendered alike on
+// every platform and desktop (greyscale antialiasing, vertical hinting).
 QFont CanvasFont(const QFont& font, qreal scale);
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 // Reading values off the chart: the label under the pointer, the marker over
 // the chart's image, pinning by click and keys.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include "ChartReading.h"
 #include "ChartReadout.h"
@@ -17,7 +17,7 @@
 namespace {
 
 class ChartReadoutTest : public CommandWindowFixture {
-protected:
+  protected:
     // The settings of every case: 2 decades from 0,1 (130 px per ln unit),
     // full scale 10 on a 600 x 400 chart.
     void Draw(const QString& formula, const QString& fullScale = QStringLiteral("10")) {
@@ -97,16 +97,16 @@ TEST_F(ChartReadoutTest, ValuesThatCannotBeHadReadAsDash) {
         const char* secondLine;
     };
     const Case cases[] = {
-        {"SQRT(X-1)", "F(x) = —"},        // guarded below 1
-        {"FACT(X*1000)", "F(x) = —"},     // overflows
-        {"2X", "F(x) = —"},               // rejected: the curve is flat on the axis
+        {"SQRT(X-1)", "F(x) = —"},     // guarded below 1
+        {"FACT(X*1000)", "F(x) = —"},  // overflows
+        {"2X", "F(x) = —"},            // rejected: the curve is flat on the axis
     };
     for (const Case& c : cases) {
         Submit(QString::fromUtf8(c.formula));
         FillSettings(QStringLiteral("2"), QStringLiteral("0,1"), QStringLiteral("10"));
         Click(window_.btnCoordinate);
         Click(window_.BtnDisegna);
-        TakeReports();  // the overflow's box belongs to the drawing
+        TakeReports();    // the overflow's box belongs to the drawing
         Hover(200, 200);  // X = 0,465586
         EXPECT_EQ(Reading().section('\n', 1), QString::fromUtf8(c.secondLine)) << c.formula;
     }
@@ -114,7 +114,8 @@ TEST_F(ChartReadoutTest, ValuesThatCannotBeHadReadAsDash) {
     // With no full scale the curve ends at its first sample, and the chart
     // has no ordinate and no value to read.
     Draw(QStringLiteral("X"), QStringLiteral("0"));
-    EXPECT_EQ(TakeReports(), std::vector<QString>{QStringLiteral("Floating point division by zero.")});
+    EXPECT_EQ(TakeReports(),
+              std::vector<QString>{QStringLiteral("Floating point division by zero.")});
     Hover(130, 20);
     EXPECT_EQ(Reading(), QStringLiteral("X = 0,271828   Y = —\nF(x) = —"));
 }

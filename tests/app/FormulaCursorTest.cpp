@@ -1,8 +1,8 @@
 // A refused formula: the text cursor stands where the check refused it.
 
-#include <QLineEdit>
-
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
 
 #include "CommandWindowFixture.h"
 
@@ -16,14 +16,14 @@ TEST_F(FormulaCursorTest, CursorStandsWhereTheCheckRefused) {
         int cursor;
     };
     const Case cases[] = {
-        {"2*FOO(X)", 2},     // an unknown name: before its first letter
-        {"2X", 1},           // before the X
-        {"X+1)", 3},         // a stray ")"
-        {"X^2", 2},          // "^" wants "("
-        {"2+", 2},           // the refusal falls on the end
-        {"((X+1)", 6},       // parentheses that do not balance
-        {"-(X)X", 4},        // the "0" put before "-(" does not count
-        {"", 0},             // nothing to check
+        {"2*FOO(X)", 2},  // an unknown name: before its first letter
+        {"2X", 1},        // before the X
+        {"X+1)", 3},      // a stray ")"
+        {"X^2", 2},       // "^" wants "("
+        {"2+", 2},        // the refusal falls on the end
+        {"((X+1)", 6},    // parentheses that do not balance
+        {"-(X)X", 4},     // the "0" put before "-(" does not count
+        {"", 0},          // nothing to check
     };
     for (const Case& c : cases) {
         window_.txtFunzione->setCursorPosition(0);
