@@ -2,7 +2,9 @@
 // and the event loop.
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -41,6 +43,12 @@ int RunWindow(char* programName) {
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The window speaks Italian, and so do the dialogs Qt makes for it (the
+    // file dialog of "Salva grafico…"), where Qt's translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     // Ties the window to the installed desktop entry (its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnek.Varnek"));
     platform::DecimalSeparator = LocaleDecimalSeparator();

@@ -3,8 +3,8 @@
 # when all are there.
 
 # What building and running the program needs.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
-                libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev
+                libgl-dev fonts-dejavu-core qt6-translations-l10n)
 # What the test suite needs on top: the test and benchmark libraries, clang
 # for the fuzzer, an X server and a window manager for the end-to-end checks,
 # and the packaging and validation tools.
