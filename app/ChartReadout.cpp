@@ -80,8 +80,16 @@ void ChartReadout::DrawingChanged() {
         MoveTo(std::nullopt);
 }
 
+void ChartReadout::SetDrawing(bool running) {
+    off_ = running;
+    if (running) {
+        pinned_ = false;
+        MoveTo(std::nullopt);
+    }
+}
+
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != chart_)
+    if (watched != chart_ || off_)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:

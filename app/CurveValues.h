@@ -4,12 +4,17 @@
 // A run of samples is evaluated apart from drawing it, so that runs can be
 // evaluated in pieces or side by side and drawn afterwards in their order.
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "CurveSamples.h"
+
+namespace fcalcd {
+class PreparedFormula;
+}
 
 // The value of a framed formula at x, evaluated with a private copy of the
 // error byte: an error found here is neither kept nor reported.
@@ -24,7 +29,9 @@ struct SampleValues {
 };
 
 // Evaluates samples [first, end) of the table, end <= samples.Taken(), in
-// their order; stops at the first evaluation that raises.
-void EvaluateSamples(const std::string& framedFormula, std::uint8_t error,
+// their order, each with a private copy of the error byte; stops at the
+// first evaluation that raises. A run whose `abandon` is set meanwhile stops
+// at the next sample, its values then of no use.
+void EvaluateSamples(const fcalcd::PreparedFormula& formula, std::uint8_t error,
                      const CurveSamples& samples, std::int64_t first, std::int64_t end,
-                     SampleValues& out);
+                     SampleValues& out, const std::atomic<bool>* abandon = nullptr);

@@ -14,7 +14,7 @@ void DrawRecorded(platform::TCanvas& canvas, QSize size, const DrawingRecord& dr
             return;
         std::int64_t sampleReached = 0;
         PlotCurve(canvas, size, drawing.settings, drawing.framedFormula, drawing.formulaError,
-                  drawing.faulted ? drawing.faultSample : -1, values, sampleReached);
+                  drawing.CurveSampleLimit(), values, sampleReached);
     } catch (const platform::FloatingPointError&) {
         // What was drawn before it stays, as it did for the command.
     }

@@ -1,6 +1,7 @@
 #include "UVarnek.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -19,10 +20,12 @@
 #include <QSvgRenderer>
 
 #include <iterator>
+#include <utility>
 #include <limits>
 
 #include "ButtonKeys.h"
 #include "ChartReadout.h"
+#include "DrawingProgress.h"
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "LastDrawing.h"
@@ -360,8 +363,11 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     for (const ButtonDesign& design : kButtons) {
         QPushButton* button = MakeButton(this, design);
         this->*design.member = button;
-        connect(button, &QPushButton::clicked, this,
-                [this, handler = design.handler] { platform::RunCommand([&] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, handler = design.handler] {
+            // While a drawing runs, only "Esci" is taken.
+            if (!Drawing() || handler == &F::BtnEsciClick)
+                platform::RunCommand([&] { (this->*handler)(); });
+        });
     }
 
     for (const char* verdict : {kFormulaAccepted, kFormulaRejected})
@@ -380,7 +386,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     RbtnAsseY2 = MakeRadio(grpAsseY, "RbtnAsseY2", {8, 40, 113, 17}, "20 tacche");
     const auto onSelection = [this](QRadioButton* radio, void (TFrmPianoCart::*handler)()) {
         connect(radio, &QRadioButton::toggled, this, [this, handler](bool selected) {
-            if (selected)
+            if (selected && !Drawing())
                 platform::RunCommand([&] { (this->*handler)(); });
         });
     };
@@ -395,9 +401,20 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     Readout = new ChartReadout(PntPianoCart, lblLettura, LastDrawing);
-
+    Progress = new DrawingProgress(PntPianoCart, BtnEsci);
+    connect(Progress, &DrawingProgress::runningChanged, this, &TFrmPianoCart::drawingStateChanged);
+    connect(Progress, &DrawingProgress::runningChanged, Readout, &ChartReadout::SetDrawing);
 
     FormCreate();
+}
+
+// Null while the window is being built.
+bool TFrmPianoCart::Drawing() const { return Progress != nullptr && Progress->Running(); }
+
+// Closing the window stops a drawing in progress; the program then ends.
+void TFrmPianoCart::closeEvent(QCloseEvent* event) {
+    Progress->Stop();
+    QWidget::closeEvent(event);
 }
 
 void TFrmPianoCart::changeEvent(QEvent* event) {
@@ -434,9 +451,16 @@ void TFrmPianoCart::FitRestoredFrame() {
 }
 
 // Every drawing command is recorded; once it has ended, by a fault too, the
-// readout reads the new drawing.
+// readout reads the new drawing, and a pixel density that changed meanwhile
+// gets it drawn anew.
 void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
     const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
+    Progress->Begin();
+    const auto ended = qScopeGuard([this] {
+        Progress->End();
+        if (std::exchange(densityChangedMeanwhile_, false))
+            FollowDensity();
+    });
     RecordDrawing(kind, steps);
 }
 
@@ -448,6 +472,10 @@ void TFrmPianoCart::FormCreate() {
 // At a new pixel density the paint box's size is read again, as at
 // creation, and the last drawing is made anew at the new resolution.
 void TFrmPianoCart::FollowDensity() {
+    if (Drawing()) {
+        densityChangedMeanwhile_ = true;
+        return;
+    }
     FormCreate();
     if (FrmPianoCart == this)
         RedrawLastDrawing();
@@ -507,5 +535,8 @@ void TFrmPianoCart::BtnCancellaClick() {
 }
 
 // Ends the program at once with exit code 0: the event loop stops and the
-// start-up returns, asking nothing.
-void TFrmPianoCart::BtnEsciClick() { QCoreApplication::exit(0); }
+// start-up returns, asking nothing. A drawing in progress stops first.
+void TFrmPianoCart::BtnEsciClick() {
+    Progress->Stop();
+    QCoreApplication::exit(0);
+}
