@@ -57,11 +57,12 @@ CurveRuns::~CurveRuns() {
         worker->wait();
 }
 
-void CurveRuns::Evaluate(std::int64_t run, SampleValues& out) const {
+bool CurveRuns::Evaluate(std::int64_t run, SampleValues& out,
+                         const std::function<bool()>& goOn) const {
     const std::int64_t first = run * runLength_;
     const std::int64_t last = std::min({end_, first + runLength_, samples_.Taken()});
-    EvaluateSamples(*formula_, formulaError_, samples_, first, std::max(first, last), out,
-                    &abandoned_);
+    return EvaluateSamples(*formula_, formulaError_, samples_, first, std::max(first, last), out,
+                           goOn);
 }
 
 void CurveRuns::Work() {
@@ -75,7 +76,7 @@ void CurveRuns::Work() {
         const std::int64_t run = nextRun_++;
         lock.unlock();
         SampleValues values;
-        Evaluate(run, values);
+        Evaluate(run, values, [this] { return !abandoned_.load(std::memory_order_relaxed); });
         lock.lock();
         values_[static_cast<std::size_t>(run)] = std::move(values);
         done_[static_cast<std::size_t>(run)] = 1;
@@ -85,12 +86,8 @@ void CurveRuns::Work() {
 
 const SampleValues* CurveRuns::Await(std::int64_t first, const std::function<bool()>& goOn) {
     const std::int64_t run = first / runLength_;
-    if (workers_.empty()) {
-        if (!goOn())
-            return nullptr;
-        Evaluate(run, values_.front());
-        return &values_.front();
-    }
+    if (workers_.empty())
+        return Evaluate(run, values_.front(), goOn) ? &values_.front() : nullptr;
     {
         const std::lock_guard lock(mutex_);
         awaited_ = run;

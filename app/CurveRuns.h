@@ -38,8 +38,9 @@ public:
     CurveRuns& operator=(const CurveRuns&) = delete;
 
     // The values of the run that begins at sample `first`, once evaluated.
-    // goOn is asked first and then every few milliseconds while the run is
-    // awaited; when it answers false, nothing is returned. Runs are asked for
+    // goOn is asked first and then every few samples while the run is
+    // evaluated here, or every few milliseconds while it is awaited from the
+    // workers; when it answers false, nothing is returned. Runs are asked for
     // in their order; asking for one lets go of the one before.
     const SampleValues* Await(std::int64_t first, const std::function<bool()>& goOn);
 
@@ -49,7 +50,7 @@ public:
 
 private:
     void Work();
-    void Evaluate(std::int64_t run, SampleValues& out) const;
+    bool Evaluate(std::int64_t run, SampleValues& out, const std::function<bool()>& goOn) const;
 
     std::shared_ptr<const fcalcd::PreparedFormula> formula_;
     std::uint8_t formulaError_;

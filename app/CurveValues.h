@@ -4,9 +4,9 @@
 // A run of samples is evaluated apart from drawing it, so that runs can be
 // evaluated in pieces or side by side and drawn afterwards in their order.
 
-#include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,11 @@ struct SampleValues {
     std::exception_ptr fault;    // of sample first + values.size(), if any
 };
 
-// Evaluates samples [first, end) of the table, end <= samples.Taken(), in
+// Evaluates samples [first, end) of the table, end <= samples.Total(), in
 // their order, each with a private copy of the error byte; stops at the
-// first evaluation that raises. A run whose `abandon` is set meanwhile stops
-// at the next sample, its values then of no use.
-void EvaluateSamples(const fcalcd::PreparedFormula& formula, std::uint8_t error,
+// first evaluation that raises. goOn, when given, is asked before the first
+// sample and every few samples after; when it answers false the run stops
+// there, its values of no use, and false is returned.
+bool EvaluateSamples(const fcalcd::PreparedFormula& formula, std::uint8_t error,
                      const CurveSamples& samples, std::int64_t first, std::int64_t end,
-                     SampleValues& out, const std::atomic<bool>* abandon = nullptr);
+                     SampleValues& out, const std::function<bool()>& goOn = {});

@@ -6,20 +6,12 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <algorithm>
-#include <thread>
 
 namespace {
 
 // How often the events waiting are handled while a curve is drawn.
 constexpr qint64 kAnswerEveryMs = 15;
-constexpr int kMostWorkers = 8;
 const QSize kPanelSize(300, 56);
-
-int DefaultWorkers() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(cores), 1, kMostWorkers);
-}
 
 // The input that a drawing refuses unless it is aimed at one of its
 // controls: what the user does with the mouse, the keys and the wheel.
@@ -101,7 +93,7 @@ private:
 };
 
 DrawingProgress::DrawingProgress(QWidget* chart, QPushButton* exitButton)
-    : QObject(chart), panel_(new Panel(chart)), exitButton_(exitButton), workers_(DefaultWorkers()) {
+    : QObject(chart), panel_(new Panel(chart)), exitButton_(exitButton) {
     PntProgresso = panel_;
     btnFerma = new QPushButton(QStringLiteral("Ferma"), panel_);
     btnFerma->setObjectName(QStringLiteral("btnFerma"));

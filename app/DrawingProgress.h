@@ -36,7 +36,10 @@ public:
 
     bool GoOn(std::int64_t drawn, std::int64_t total) override;
 
-    // The threads that evaluate a curve ahead of its drawing.
+    // The threads that evaluate a curve ahead of its drawing. None unless
+    // set: measured on two cores, where the machine's other work shares
+    // them, workers cost more than they save (bench/DrawingBench.cpp), so
+    // the window's thread evaluates, between its answers.
     int Workers() const { return workers_; }
     void SetWorkers(int workers) { workers_ = workers; }
 
@@ -63,5 +66,5 @@ private:
     QElapsedTimer clock_;
     qint64 answeredAt_ = 0;
     int showAfter_ = 300;
-    int workers_;
+    int workers_ = 0;
 };
