@@ -22,6 +22,12 @@ constexpr std::int64_t kSamplesPerDecade = 901;
 // far more than the tests wait before they stop it.
 const QString kLongFormula = QStringLiteral("SIN(X)+").repeated(400) + 'X';
 
+// A way of acting on the window during a drawing.
+struct Act {
+    const char* name;
+    std::function<void(TFrmPianoCart&)> on;
+};
+
 class LongDrawingTest : public CommandWindowFixture {
 protected:
     void SetUp() override {
@@ -61,16 +67,12 @@ protected:
 };
 
 TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIsRefused) {
-    struct Case {
-        const char* name;
-        std::function<void(TFrmPianoCart&)> stop;
-    };
-    const Case cases[] = {
+    const Act stops[] = {
         {"Escape", [](TFrmPianoCart& w) { QTest::keyClick(w.txtFunzione, Qt::Key_Escape); }},
         {"Ferma", [](TFrmPianoCart& w) { QTest::mouseClick(w.Progress->btnFerma, Qt::LeftButton); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Act& stop : stops) {
+        SCOPED_TRACE(stop.name);
         ticksWhileDrawing_ = 0;
         bool panelShown = false;
         std::vector<bool> running;
@@ -83,7 +85,7 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
                 QTest::keyClicks(window_.txtDecadi, "7");
                 window_.RbtnAsseY2->click();
             },
-            [&] { c.stop(window_); },
+            [&] { stop.on(window_); },
         });
         QObject::disconnect(&window_, &TFrmPianoCart::drawingStateChanged, nullptr, nullptr);
 
@@ -131,20 +133,16 @@ TEST_F(LongDrawingTest, ADensityChangedDuringTheDrawingIsRedrawnAfterIt) {
 
 // "Esci" and closing the window stop the drawing, and the program ends.
 TEST_F(LongDrawingTest, EsciAndClosingTheWindowStopTheDrawingAndEndTheProgram) {
-    struct Case {
-        const char* name;
-        std::function<void(TFrmPianoCart&)> end;
-    };
-    const Case cases[] = {
+    const Act ends[] = {
         {"Esci", [](TFrmPianoCart& w) { QTest::mouseClick(w.BtnEsci, Qt::LeftButton); }},
         {"close", [](TFrmPianoCart& w) { w.close(); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Act& end : ends) {
+        SCOPED_TRACE(end.name);
         window_.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         LastDrawing = {};
-        QTimer::singleShot(0, [&] { DrawAndThen({[&] { c.end(window_); }}); });
+        QTimer::singleShot(0, [&] { DrawAndThen({[&] { end.on(window_); }}); });
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
