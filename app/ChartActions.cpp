@@ -30,7 +30,8 @@ const FileType kFileTypes[] = {
 
 const FileType& TypeOfFilter(const QString& filter) {
     for (const FileType& type : kFileTypes)
-        if (filter == QString::fromUtf8(type.filter)) return type;
+        if (filter == QString::fromUtf8(type.filter))
+            return type;
     return kFileTypes[0];
 }
 
@@ -42,7 +43,8 @@ std::optional<ChartFileChoice> AskForFile(QWidget* parent, const QString& folder
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const FileType& type : kFileTypes) filters << QString::fromUtf8(type.filter);
+    for (const FileType& type : kFileTypes)
+        filters << QString::fromUtf8(type.filter);
     dialog.setNameFilters(filters);
     dialog.setDirectory(folder);
     dialog.setDefaultSuffix(SuffixOf(ChartFormat::Png));
@@ -55,7 +57,8 @@ std::optional<ChartFileChoice> AskForFile(QWidget* parent, const QString& folder
             if (!chosen.isEmpty() && FormatOfFileName(chosen.first()))
                 dialog.selectFile(QFileInfo(chosen.first()).completeBaseName() + '.' + suffix);
         });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return ChartFileChoice{dialog.selectedFiles().first(),
                            TypeOfFilter(dialog.selectedNameFilter()).format};
 }
@@ -104,11 +107,13 @@ void ChartActions::CopyChart() { QGuiApplication::clipboard()->setImage(chart_->
 
 void ChartActions::SaveChart() {
     const std::optional<ChartFileChoice> choice = chooser_(chart_->window(), folder_);
-    if (!choice) return;
+    if (!choice)
+        return;
     folder_ = QFileInfo(choice->path).absolutePath();
     const QImage& retained = chart_->Image();
     const QString failure = WriteChartFile(choice->path, [&](QIODevice& device) {
         return WriteChart(device, choice->format, retained, drawing_);
     });
-    if (!failure.isEmpty()) platform::ShowErrorBox(failure.toStdString());
+    if (!failure.isEmpty())
+        platform::ShowErrorBox(failure.toStdString());
 }

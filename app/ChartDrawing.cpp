@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "CurveRows.h"
+#include "CurveRuns.h"
 #include "CurveSamples.h"
 #include "CurveValues.h"
 #include "FloatToStr.h"
@@ -121,7 +122,8 @@ void DrawLogGrid(platform::TCanvas& canvas, QSize size, const PlotSettings& sett
 // lines of each run, in the samples' order.
 void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
                const std::string& framedFormula, std::uint8_t formulaError,
-               std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached) {
+               std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
+               const CurvePacing& pacing) {
     sampleReached = 0;
     ComputeScale(size.width(), settings.decades, values);
     canvas.MoveTo(0, size.height() / 2);
@@ -132,14 +134,21 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
         sampleLimit < 0 ? samples->Total() : std::min(sampleLimit, samples->Total());
     const CurveRows rows(size.height(), settings.yFullScale);
     // When every row faults, the first evaluation is the only one made.
-    const std::int64_t runLength = rows.AlwaysFaults() ? 1 : kEvaluationRun;
+    const bool alwaysFaults = rows.AlwaysFaults();
+    const std::int64_t runLength = alwaysFaults ? 1 : kEvaluationRun;
+    CurveRuns runs(framedFormula, formulaError, *samples, end, runLength,
+                   alwaysFaults ? 0 : pacing.workers);
 
-    SampleValues run;
     for (std::int64_t first = 0; first < end; first += runLength) {
-        const std::int64_t runEnd = std::min(end, first + runLength);
-        EvaluateSamples(framedFormula, formulaError, *samples, first,
-                        std::min(runEnd, samples->Taken()), run);
-        DrawRun(canvas, *samples, run, runEnd, rows, values, sampleReached);
+        const SampleValues* run = runs.Await(first, [&] {
+            return pacing.watcher == nullptr || pacing.watcher->GoOn(first, end);
+        });
+        if (run == nullptr) {
+            sampleReached = first;
+            return;
+        }
+        DrawRun(canvas, *samples, *run, std::min(end, first + runLength), rows, values,
+                sampleReached);
     }
     sampleReached = end;
 }

@@ -24,12 +24,12 @@ const FormatFile kFormatFiles[] = {
 
 int ScaleOf(ChartFormat format) {
     switch (format) {
-        case ChartFormat::Png2x:
-            return 2;
-        case ChartFormat::Png4x:
-            return 4;
-        default:
-            return 1;
+    case ChartFormat::Png2x:
+        return 2;
+    case ChartFormat::Png4x:
+        return 4;
+    default:
+        return 1;
     }
 }
 
@@ -69,13 +69,15 @@ bool WritePdf(QIODevice& device, const DrawingRecord& drawing) {
 std::optional<ChartFormat> FormatOfFileName(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     for (const FormatFile& file : kFormatFiles)
-        if (suffix == QLatin1String(file.suffix)) return file.format;
+        if (suffix == QLatin1String(file.suffix))
+            return file.format;
     return std::nullopt;
 }
 
 QString SuffixOf(ChartFormat format) {
     for (const FormatFile& file : kFormatFiles)
-        if (file.format == format) return QLatin1String(file.suffix);
+        if (file.format == format)
+            return QLatin1String(file.suffix);
     return {};
 }
 
@@ -92,15 +94,15 @@ RenderedChart RenderChart(const DrawingRecord& drawing, int scale) {
 bool WriteChart(QIODevice& device, ChartFormat format, const QImage& retained,
                 const DrawingRecord& drawing) {
     switch (format) {
-        case ChartFormat::Png:
-            return retained.save(&device, "PNG");
-        case ChartFormat::Png2x:
-        case ChartFormat::Png4x:
-            return RenderChart(drawing, ScaleOf(format)).image.save(&device, "PNG");
-        case ChartFormat::Svg:
-            return WriteSvg(device, drawing);
-        case ChartFormat::Pdf:
-            return WritePdf(device, drawing);
+    case ChartFormat::Png:
+        return retained.save(&device, "PNG");
+    case ChartFormat::Png2x:
+    case ChartFormat::Png4x:
+        return RenderChart(drawing, ScaleOf(format)).image.save(&device, "PNG");
+    case ChartFormat::Svg:
+        return WriteSvg(device, drawing);
+    case ChartFormat::Pdf:
+        return WritePdf(device, drawing);
     }
     return false;
 }

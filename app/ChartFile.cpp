@@ -9,21 +9,21 @@ namespace {
 // The common causes in the user's words; others as the system gives them.
 QString Reason(int error, const QString& systemText) {
     switch (error) {
-        case EACCES:
-        case EPERM:
-            return QStringLiteral("permesso negato");
-        case EROFS:
-            return QStringLiteral("il disco è di sola lettura");
-        case ENOENT:
-        case ENOTDIR:
-            return QStringLiteral("la cartella non esiste");
-        case ENOSPC:
-        case EDQUOT:
-            return QStringLiteral("il disco è pieno");
-        case EISDIR:
-            return QStringLiteral("al suo posto c'è una cartella");
-        default:
-            return systemText;
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permesso negato");
+    case EROFS:
+        return QStringLiteral("il disco è di sola lettura");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("la cartella non esiste");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("il disco è pieno");
+    case EISDIR:
+        return QStringLiteral("al suo posto c'è una cartella");
+    default:
+        return systemText;
     }
 }
 
@@ -35,10 +35,12 @@ QString Failure(const QString& path, int error, const QString& systemText) {
 }  // namespace
 
 QString WriteChartFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    if (QFileInfo(path).isDir()) return Failure(path, EISDIR, {});
+    if (QFileInfo(path).isDir())
+        return Failure(path, EISDIR, {});
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return Failure(path, errno, file.errorString());
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure(path, errno, file.errorString());
     errno = 0;
     if (!write(file)) {
         const int error = errno;
@@ -46,6 +48,7 @@ QString WriteChartFile(const QString& path, const std::function<bool(QIODevice&)
         return Failure(path, error, file.errorString());
     }
     errno = 0;
-    if (!file.commit()) return Failure(path, errno, file.errorString());
+    if (!file.commit())
+        return Failure(path, errno, file.errorString());
     return {};
 }

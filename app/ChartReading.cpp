@@ -18,7 +18,8 @@ const QString kNoValue = QStringLiteral("—");
 // X and F(x) with 6 significant digits, fixed below 10^6; Y with 4, fixed
 // below 10^4; beyond, the axis labels' exponent form.
 QString Number(std::optional<double> value, int digits, char separator) {
-    if (!value) return kNoValue;
+    if (!value)
+        return kNoValue;
     return QString::fromStdString(platform::FormatSignificant(*value, digits, digits, separator));
 }
 
@@ -40,7 +41,8 @@ std::optional<double> FormulaAt(const DrawingRecord& drawing, double x) {
     try {
         std::uint8_t error = drawing.formulaError;
         const double value = fcalcd::EvaluateFramed(drawing.framedFormula, error, x);
-        if (error != 0) return std::nullopt;
+        if (error != 0)
+            return std::nullopt;
         return value;
     } catch (const platform::FloatingPointError&) {
         return std::nullopt;
@@ -71,9 +73,11 @@ std::int32_t ScaleOf(const DrawingRecord& drawing, std::int32_t plotWidth) {
 ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
                        std::int32_t plotHeight, std::int32_t column, std::int32_t row,
                        char decimalSeparator) {
-    if (drawing.kind == DrawingKind::None) return {};
+    if (drawing.kind == DrawingKind::None)
+        return {};
     const std::int32_t pixelsPerLnUnit = ScaleOf(drawing, plotWidth);
-    if (pixelsPerLnUnit == 0) return {};
+    if (pixelsPerLnUnit == 0)
+        return {};
 
     const PlotSettings& settings = drawing.settings;
     const std::optional<double> x = AbscissaAt(settings.startDecade, column, pixelsPerLnUnit);
@@ -86,14 +90,17 @@ ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
     ChartReading reading;
     reading.text = QStringLiteral("X = %1   Y = %2")
                        .arg(Number(x, 6, decimalSeparator), Number(y, 4, decimalSeparator));
-    if (drawing.kind != DrawingKind::GridAndCurve) return reading;
+    if (drawing.kind != DrawingKind::GridAndCurve)
+        return reading;
 
     std::optional<double> f;
-    if (x && hasScale) f = FormulaAt(drawing, *x);
+    if (x && hasScale)
+        f = FormulaAt(drawing, *x);
     reading.text += QStringLiteral("\nF(x) = ") + Number(f, 6, decimalSeparator);
     if (f) {
         const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);
-        if (curveRow && *curveRow >= 0 && *curveRow < plotHeight) reading.curveRow = curveRow;
+        if (curveRow && *curveRow >= 0 && *curveRow < plotHeight)
+            reading.curveRow = curveRow;
     }
     return reading;
 }

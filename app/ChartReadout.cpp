@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+
 #include <cmath>
 
 #include "ChartReading.h"
@@ -23,7 +24,7 @@ const QColor kMarkerColour(200, 0, 0);
 // lets the mouse through and paints nothing but the marker, so the chart's
 // image stays as drawn.
 class ChartReadout::Marker : public QWidget {
-  public:
+public:
     explicit Marker(QWidget* chart) : QWidget(chart) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -36,9 +37,10 @@ class ChartReadout::Marker : public QWidget {
         update();
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
-        if (!column_) return;
+        if (!column_)
+            return;
         QPainter painter(this);
         // Work in device pixels, so the line stands on the pixel column read.
         const qreal ratio = devicePixelRatioF();
@@ -57,7 +59,7 @@ class ChartReadout::Marker : public QWidget {
         }
     }
 
-  private:
+private:
     std::optional<int> column_;
     std::optional<std::int32_t> curveRow_;
 };
@@ -78,29 +80,41 @@ void ChartReadout::DrawingChanged() {
         MoveTo(std::nullopt);
 }
 
+void ChartReadout::SetDrawing(bool running) {
+    off_ = running;
+    if (running) {
+        pinned_ = false;
+        MoveTo(std::nullopt);
+    }
+}
+
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != chart_) return false;
+    if (watched != chart_ || off_)
+        return false;
     switch (event->type()) {
-        case QEvent::MouseMove:
-            if (!pinned_) PointAt(static_cast<QMouseEvent*>(event)->position());
+    case QEvent::MouseMove:
+        if (!pinned_)
+            PointAt(static_cast<QMouseEvent*>(event)->position());
+        break;
+    case QEvent::Leave:
+        if (!pinned_)
+            MoveTo(std::nullopt);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
             break;
-        case QEvent::Leave:
-            if (!pinned_) MoveTo(std::nullopt);
-            break;
-        case QEvent::MouseButtonPress: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton) break;
-            pinned_ = !pinned_;
-            PointAt(mouse->position());
-            break;
-        }
-        case QEvent::KeyPress:
-            return HandleKey(static_cast<QKeyEvent*>(event)->key());
-        case QEvent::Resize:
-            marker_->setGeometry(chart_->rect());
-            break;
-        default:
-            break;
+        pinned_ = !pinned_;
+        PointAt(mouse->position());
+        break;
+    }
+    case QEvent::KeyPress:
+        return HandleKey(static_cast<QKeyEvent*>(event)->key());
+    case QEvent::Resize:
+        marker_->setGeometry(chart_->rect());
+        break;
+    default:
+        break;
     }
     return false;
 }
@@ -120,27 +134,28 @@ void ChartReadout::PointAt(const QPointF& position) {
 }
 
 bool ChartReadout::HandleKey(int key) {
-    if (!pinned_ || !point_) return false;
+    if (!pinned_ || !point_)
+        return false;
     QPoint point = *point_;
     switch (key) {
-        case Qt::Key_Left:
-            point.rx() = std::max(0, point.x() - 1);
-            break;
-        case Qt::Key_Right:
-            point.rx() = std::min(chart_->Width() - 1, point.x() + 1);
-            break;
-        case Qt::Key_Home:
-            point.rx() = 0;
-            break;
-        case Qt::Key_End:
-            point.rx() = chart_->Width() - 1;
-            break;
-        case Qt::Key_Escape:
-            pinned_ = false;
-            MoveTo(std::nullopt);
-            return true;
-        default:
-            return false;
+    case Qt::Key_Left:
+        point.rx() = std::max(0, point.x() - 1);
+        break;
+    case Qt::Key_Right:
+        point.rx() = std::min(chart_->Width() - 1, point.x() + 1);
+        break;
+    case Qt::Key_Home:
+        point.rx() = 0;
+        break;
+    case Qt::Key_End:
+        point.rx() = chart_->Width() - 1;
+        break;
+    case Qt::Key_Escape:
+        pinned_ = false;
+        MoveTo(std::nullopt);
+        return true;
+    default:
+        return false;
     }
     MoveTo(point);
     return true;

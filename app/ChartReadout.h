@@ -30,6 +30,9 @@ class ChartReadout : public QObject {
 
     // A new drawing lets go of a pinned marker and reads the point again.
     void DrawingChanged();
+    // While a drawing runs the readout is off: it shows nothing and reads
+    // nothing, and its drawing's end turns it on again.
+    void SetDrawing(bool running);
 
     bool Pinned() const { return pinned_; }
     // The marked point in device pixels, when there is one.
@@ -52,4 +55,5 @@ class ChartReadout : public QObject {
     Marker* marker_;
     std::optional<QPoint> point_;
     bool pinned_ = false;
+    bool off_ = false;
 };

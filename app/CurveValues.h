@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "CurveSamples.h"
+
+namespace fcalcd {
+class PreparedFormula;
+}
 
 // The value of a framed formula at x, evaluated with a private copy of the
 // error byte: an error found here is neither kept nor reported.
@@ -23,8 +28,11 @@ struct SampleValues {
     std::exception_ptr fault;    // of sample first + values.size(), if any
 };
 
-// Evaluates samples [first, end) of the table, end <= samples.Taken(), in
-// their order; stops at the first evaluation that raises.
-void EvaluateSamples(const std::string& framedFormula, std::uint8_t error,
+// Evaluates samples [first, end) of the table, end <= samples.Total(), in
+// their order, each with a private copy of the error byte; stops at the
+// first evaluation that raises. goOn, when given, is asked before the first
+// sample and every few samples after; when it answers false the run stops
+// there, its values of no use, and false is returned.
+bool EvaluateSamples(const fcalcd::PreparedFormula& formula, std::uint8_t error,
                      const CurveSamples& samples, std::int64_t first, std::int64_t end,
-                     SampleValues& out);
+                     SampleValues& out, const std::function<bool()>& goOn = {});

@@ -6,7 +6,8 @@ namespace {
 
 QString DesignFamily() {
     for (const char* family : {"MS Sans Serif", "DejaVu Sans"})
-        if (QFontDatabase::hasFamily(QLatin1String(family))) return QLatin1String(family);
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
+            return QLatin1String(family);
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 

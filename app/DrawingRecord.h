@@ -27,4 +27,13 @@ struct DrawingRecord {
     // order the samples are taken) of the sample whose fault ended it.
     bool faulted = false;
     std::int64_t faultSample = -1;
+    // A curve its user stopped: samples [0, stopSample) are drawn.
+    bool stopped = false;
+    std::int64_t stopSample = -1;
+
+    // The samples a curve drawn again from this record takes: up to the
+    // fault or the stop, all of them (-1) otherwise.
+    std::int64_t CurveSampleLimit() const {
+        return faulted ? faultSample : stopped ? stopSample : -1;
+    }
 };

@@ -39,9 +39,11 @@ const std::string* ValueOf(const CommandLine& line, std::string_view option) {
 int Choice(const CommandLine& line, std::string_view option, int fallback,
            std::initializer_list<int> allowed) {
     const std::string* text = ValueOf(line, option);
-    if (!text) return fallback;
+    if (!text)
+        return fallback;
     for (const int value : allowed)
-        if (*text == std::to_string(value)) return value;
+        if (*text == std::to_string(value))
+            return value;
     throw UsageError{"valore non ammesso per " + std::string(option) + ": \"" + *text + "\""};
 }
 
@@ -52,12 +54,12 @@ ChartFormat FormatOf(const std::string& file, int scale) {
     if (*format != ChartFormat::Png && scale != 1)
         throw UsageError{"--scale vale solo per un file .png"};
     switch (scale) {
-        case 2:
-            return ChartFormat::Png2x;
-        case 4:
-            return ChartFormat::Png4x;
-        default:
-            return *format;
+    case 2:
+        return ChartFormat::Png2x;
+    case 4:
+        return ChartFormat::Png4x;
+    default:
+        return *format;
     }
 }
 
@@ -67,7 +69,8 @@ ExportRequest ReadRequest(const CommandLine& line) {
     request.file = QString::fromLocal8Bit(file);
     request.format = FormatOf(file, Choice(line, "--scale", 1, {1, 2, 4}));
     request.ticks = Choice(line, "--ticks", 10, {10, 20});
-    if (const std::string* formula = ValueOf(line, "--formula")) request.formula = *formula;
+    if (const std::string* formula = ValueOf(line, "--formula"))
+        request.formula = *formula;
     request.decades = ValueOf(line, "--decades");
     request.start = ValueOf(line, "--start");
     request.yscale = ValueOf(line, "--yscale");
@@ -87,9 +90,12 @@ double ReadNumber(const std::string& text) {
 // The settings in the boxes' order, each converted as they convert it.
 PlotSettings ReadSettings(const ExportRequest& request) {
     PlotSettings settings;
-    if (request.decades) settings.decades = platform::StrToInt(*request.decades);
-    if (request.start) settings.startDecade = ReadNumber(*request.start);
-    if (request.yscale) settings.yFullScale = ReadNumber(*request.yscale);
+    if (request.decades)
+        settings.decades = platform::StrToInt(*request.decades);
+    if (request.start)
+        settings.startDecade = ReadNumber(*request.start);
+    if (request.yscale)
+        settings.yFullScale = ReadNumber(*request.yscale);
     settings.yTickCount = request.ticks;
     return settings;
 }
@@ -135,10 +141,12 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
 
     // A fault ends the drawing as it ends "Disegna"; here nothing is written.
     const RenderedChart chart = RenderChart(drawing, 1);
-    if (chart.fault) return Fail(errors, platform::ErrorBoxText(*chart.fault), kExportFailedStatus);
+    if (chart.fault)
+        return Fail(errors, platform::ErrorBoxText(*chart.fault), kExportFailedStatus);
     const QString failure = WriteChartFile(request.file, [&](QIODevice& device) {
         return WriteChart(device, request.format, chart.image, drawing);
     });
-    if (!failure.isEmpty()) return Fail(errors, failure.toStdString(), kExportFailedStatus);
+    if (!failure.isEmpty())
+        return Fail(errors, failure.toStdString(), kExportFailedStatus);
     return 0;
 }

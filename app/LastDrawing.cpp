@@ -15,8 +15,13 @@ void RecordDrawing(DrawingKind kind, const std::function<void()>& steps) {
         LastDrawing.formulaError = FormulaError;
     }
     CurveSampleReached = -1;  // stays so unless the curve begins
+    CurveStopped = false;
     try {
         steps();
+        if (CurveStopped) {
+            LastDrawing.stopped = true;
+            LastDrawing.stopSample = CurveSampleReached;
+        }
     } catch (...) {
         LastDrawing.faulted = true;
         LastDrawing.faultSample = CurveSampleReached;

@@ -1,6 +1,7 @@
 #include "PlotDrawing.h"
 
 #include "CurveValues.h"
+#include "DrawingProgress.h"
 #include "PaintBox.h"
 #include "RecordedDrawing.h"
 #include "UVarnek.h"
@@ -12,6 +13,7 @@ double DecadeBase = 0;
 double YLabelStep = 0;
 std::int32_t YLabelSpacing = 0;
 std::int64_t CurveSampleReached = 0;
+bool CurveStopped = false;
 
 namespace {
 
@@ -50,10 +52,15 @@ void DrawLogGrid(std::int32_t decades, double startDecade) {
     DrawLogGrid(Surface(), PlotSize(), WindowSettings(decades, startDecade), working.values);
 }
 
+// Evaluated ahead on the window's workers while the window keeps answering,
+// and stopped where its user asks.
 void PlotCurve(std::int32_t decades, double startDecade) {
     WindowWorkingValues working;
+    DrawingProgress& progress = *FrmPianoCart->Progress;
     PlotCurve(Surface(), PlotSize(), WindowSettings(decades, startDecade), fcalcd::FramedFormula,
-              FormulaError, -1, working.values, CurveSampleReached);
+              FormulaError, -1, working.values, CurveSampleReached,
+              {progress.Workers(), &progress});
+    CurveStopped = progress.Stopped();
 }
 
 void DrawRecordedOnWindow(const DrawingRecord& drawing) {

@@ -19,6 +19,9 @@ extern std::int32_t YLabelSpacing;    // round(PlotHeight / 10)
 // The sample the window's last curve reached, counted from 0 in the order
 // they are taken: after a fault, the one whose fault ended the curve.
 extern std::int64_t CurveSampleReached;
+// Whether the window's last curve was stopped, at CurveSampleReached, before
+// its end.
+extern bool CurveStopped;
 
 void DrawLogGrid(std::int32_t decades, double startDecade);
 void PlotCurve(std::int32_t decades, double startDecade);

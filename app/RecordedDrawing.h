@@ -1,7 +1,8 @@
 #pragma once
 
 // A recorded drawing made again on any canvas: the grid of its settings and,
-// for a curve, its formula's samples up to the one whose fault had ended it.
+// for a curve, its formula's samples up to the one whose fault had ended it
+// or where its user stopped it.
 
 #include <QSize>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "UVarnek.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QSvgRenderer>
 
 #include <iterator>
+#include <utility>
 #include <limits>
 
 #include "ButtonKeys.h"
@@ -25,6 +27,7 @@
 #include "DesignFont.h"
 #include "FormulaBytes.h"
 #include "ChartReadout.h"
+#include "DrawingProgress.h"
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "LastDrawing.h"
@@ -328,8 +331,11 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     for (const ButtonDesign& design : kButtons) {
         QPushButton* button = MakeButton(this, design);
         this->*design.member = button;
-        connect(button, &QPushButton::clicked, this,
-                [this, handler = design.handler] { platform::RunCommand([&] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, handler = design.handler] {
+            // While a drawing runs, only "Esci" is taken.
+            if (!Drawing() || handler == &F::BtnEsciClick)
+                platform::RunCommand([&] { (this->*handler)(); });
+        });
     }
 
     for (const char* verdict : {kFormulaAccepted, kFormulaRejected})
@@ -348,7 +354,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     RbtnAsseY2 = MakeRadio(grpAsseY, "RbtnAsseY2", {8, 40, 113, 17}, "20 tacche");
     const auto onSelection = [this](QRadioButton* radio, void (TFrmPianoCart::*handler)()) {
         connect(radio, &QRadioButton::toggled, this, [this, handler](bool selected) {
-            if (selected)
+            if (selected && !Drawing())
                 platform::RunCommand([&] { (this->*handler)(); });
         });
     };
@@ -364,9 +370,24 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
 
     Readout = new ChartReadout(PntPianoCart, lblLettura, LastDrawing);
     Actions = new ChartActions(this, PntPianoCart, LastDrawing);
-
+    Progress = new DrawingProgress(PntPianoCart, BtnEsci);
+    connect(Progress, &DrawingProgress::runningChanged, this, &TFrmPianoCart::drawingStateChanged);
+    connect(Progress, &DrawingProgress::runningChanged, Readout, &ChartReadout::SetDrawing);
+    // Copy and save wait for a first drawing, and for the end of one that runs.
+    connect(Progress, &DrawingProgress::runningChanged, Actions, [this](bool running) {
+        Actions->SetAvailable(!running && LastDrawing.kind != DrawingKind::None);
+    });
 
     FormCreate();
+}
+
+// Null while the window is being built.
+bool TFrmPianoCart::Drawing() const { return Progress != nullptr && Progress->Running(); }
+
+// Closing the window stops a drawing in progress; the program then ends.
+void TFrmPianoCart::closeEvent(QCloseEvent* event) {
+    Progress->Stop();
+    QWidget::closeEvent(event);
 }
 
 void TFrmPianoCart::changeEvent(QEvent* event) {
@@ -403,11 +424,15 @@ void TFrmPianoCart::FitRestoredFrame() {
 }
 
 // Every drawing command is recorded; once it has ended, by a fault too, the
-// readout reads the new drawing and the chart can be copied and saved.
+// readout reads the new drawing, and a pixel density that changed meanwhile
+// gets it drawn anew.
 void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
-    const auto drawn = qScopeGuard([this] {
-        Readout->DrawingChanged();
-        Actions->SetAvailable(true);
+    const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
+    Progress->Begin();
+    const auto ended = qScopeGuard([this] {
+        Progress->End();
+        if (std::exchange(densityChangedMeanwhile_, false))
+            FollowDensity();
     });
     RecordDrawing(kind, steps);
 }
@@ -420,6 +445,10 @@ void TFrmPianoCart::FormCreate() {
 // At a new pixel density the paint box's size is read again, as at
 // creation, and the last drawing is made anew at the new resolution.
 void TFrmPianoCart::FollowDensity() {
+    if (Drawing()) {
+        densityChangedMeanwhile_ = true;
+        return;
+    }
     FormCreate();
     if (FrmPianoCart == this)
         RedrawLastDrawing();
@@ -479,5 +508,8 @@ void TFrmPianoCart::BtnCancellaClick() {
 }
 
 // Ends the program at once with exit code 0: the event loop stops and the
-// start-up returns, asking nothing.
-void TFrmPianoCart::BtnEsciClick() { QCoreApplication::exit(0); }
+// start-up returns, asking nothing. A drawing in progress stops first.
+void TFrmPianoCart::BtnEsciClick() {
+    Progress->Stop();
+    QCoreApplication::exit(0);
+}

@@ -15,6 +15,7 @@
 
 class ChartActions;
 class ChartReadout;
+class DrawingProgress;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,13 @@ public:
 
     ChartReadout* Readout;
     ChartActions* Actions;  // copying and saving the chart
+    // The drawing in progress: its panel over the chart with btnFerma.
+    DrawingProgress* Progress = nullptr;
+
+    // Whether a drawing command is running. Its curve lets the window answer
+    // meanwhile, so actions of the window's own may be reached then: they
+    // are to wait for its end, which drawingStateChanged(false) tells.
+    bool Drawing() const;
 
     // The event handlers; each is one command, run through the error box.
     void FormCreate();
@@ -104,7 +112,11 @@ public:
     void BtnCancellaClick();
     void BtnEsciClick();
 
+signals:
+    void drawingStateChanged(bool running);
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -115,6 +127,7 @@ private:
     void FitRestoredFrame();
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to
     void FollowDensity();
+    bool densityChangedMeanwhile_ = false;  // while a drawing ran
     void Draw(DrawingKind kind, const std::function<void()>& steps);
 };
 

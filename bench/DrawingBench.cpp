@@ -3,20 +3,29 @@
 // the whole command on the offscreen paint box (erasing, the grid, the
 // curve) and the evaluations of the same 8109 abscissas alone, timing each
 // in thread CPU time so that other work on the machine counts for neither.
-// The counters give the medians and their ratio: what the drawing costs
-// beyond its evaluations. The grid alone is timed on its own.
+// The command's time counts any worker threads that evaluate its curve. The
+// counters give the medians and their ratio: what the drawing costs beyond
+// its evaluations. The grid alone is timed on its own.
+//
+// The workers' pay: "Disegna" of a 9-decade and of a 300-decade curve, turn
+// about with its samples evaluated on the window's thread, on one worker and
+// on one worker per core, timed on the wall clock; the counters give the
+// medians and the speed-up of the workers over the window's thread.
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "DrawingProgress.h"
 #include "PaintBox.h"
 #include "PlotDrawing.h"
 #include "UVarnek.h"
@@ -64,6 +73,17 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 double Median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
@@ -77,11 +97,11 @@ void Enter(const Workload& workload) {
     fcalcd::CheckFormula(workload.formula, FormulaError);
 }
 
-double Disegna() {
-    const double start = ThreadSeconds();
+double Disegna(double (*clock)() = ProcessSeconds) {
+    const double start = clock();
     FrmPianoCart->BtnDisegnaClick();
     benchmark::DoNotOptimize(FrmPianoCart->PntPianoCart->Image().constBits());
-    return ThreadSeconds() - start;
+    return clock() - start;
 }
 
 double Evaluations(const std::vector<double>& xs) {
@@ -118,6 +138,40 @@ void DisegnaBesideEvaluations(benchmark::State& state, const Workload& workload)
     state.counters["evaluations_ms"] = evaluationsMedian * 1e3;
     state.counters["ratio"] = disegnaMedian / evaluationsMedian;
 }
+
+// LowPass over its workload's 9 decades, and over 300 from 10^-150.
+void WorkersBesideTheWindowsThread(benchmark::State& state) {
+    const auto decades = static_cast<std::int32_t>(state.range(0));
+    Enter(kWorkloads[0]);
+    DecadeCount = decades;
+    StartDecade = decades == kDecades ? kStartDecade : 1e-150;
+    DrawingProgress& progress = *FrmPianoCart->Progress;
+    const int kept = progress.Workers();
+    const int perCore = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int choices[] = {0, 1, perCore};
+    std::vector<double> times[3];
+    int round = 0;
+    for (auto _ : state) {
+        // Each in turn goes first.
+        for (int turn = 0; turn < 3; ++turn) {
+            const int choice = (turn + round) % 3;
+            progress.SetWorkers(choices[choice]);
+            times[choice].push_back(Disegna(WallSeconds));
+        }
+        ++round;
+    }
+    progress.SetWorkers(kept);
+    state.counters["workers"] = perCore;
+    state.counters["thread_ms"] = Median(times[0]) * 1e3;
+    state.counters["one_worker_ms"] = Median(times[1]) * 1e3;
+    state.counters["workers_ms"] = Median(times[2]) * 1e3;
+    state.counters["speedup"] = Median(times[0]) / Median(times[2]);
+}
+BENCHMARK(WorkersBesideTheWindowsThread)
+    ->Arg(kDecades)
+    ->Arg(300)
+    ->Iterations(31)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GridAlone(benchmark::State& state) {
     Enter(kWorkloads[0]);

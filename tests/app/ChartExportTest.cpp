@@ -120,7 +120,8 @@ TEST_F(ChartExportTest, SvgHoldsTheLinesAndLabels) {
     QStringList labels;
     QXmlStreamReader reader(svg);
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
         if (reader.name() == QLatin1String("text")) {
             labels << reader.readElementText().trimmed();
         } else if (reader.name() == QLatin1String("polyline")) {

@@ -34,10 +34,12 @@ class ExportCommandTest : public CommandWindowFixture {
                                     "LC_ALL=it_IT.UTF-8 timeout 60 '" VARNEK_PROGRAM "' " +
                                     arguments + " 2>&1 >/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {-1, ""};
+        if (!pipe)
+            return {-1, ""};
         std::string errors;
         char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) errors += buffer;
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            errors += buffer;
         const int status = pclose(pipe);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
     }
