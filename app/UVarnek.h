@@ -101,6 +101,9 @@ public:
     // are to wait for its end, which drawingStateChanged(false) tells.
     bool Drawing() const;
 
+    // Runs one of the handlers below as a command, through the error box.
+    void Command(void (TFrmPianoCart::*handler)());
+
     // The event handlers; each is one command, run through the error box.
     void FormCreate();
     void btnAssiLogClick();
