@@ -22,7 +22,9 @@ namespace fcalcd {
 
 class PreparedFormula {
 public:
-    static constexpr std::size_t kPrepareStackPerLevel = 256;
+    // A release build takes under 100 bytes a level; a sanitizer build's
+    // frames are several times larger, so the allowance leaves room for both.
+    static constexpr std::size_t kPrepareStackPerLevel = 512;
 
     // The prepared form of a framed text, as EvaluateFormula reads
     // FramedFormula; any text is accepted.

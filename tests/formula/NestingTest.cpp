@@ -120,10 +120,11 @@ TEST(Nesting, TheDeepestNestingFitsInHalfTheMainThreadsStack) {
 // Worker threads size their stacks from the preparation's documented need;
 // the evaluation of a prepared form does not recurse.
 TEST(Nesting, PreparationFitsTheStackThatItDocuments) {
-    ExpectTheDeepestEvaluatedOnStack(kMaxNesting * PreparedFormula::kPrepareStackPerLevel + (64 << 10), [](double x) {
-        std::uint8_t error = 0;
-        return PreparedFormula::Prepare(FramedFormula)->Evaluate(error, x);
-    });
+    ExpectTheDeepestEvaluatedOnStack(
+        kMaxNesting * PreparedFormula::kPrepareStackPerLevel + (64 << 10), [](double x) {
+            std::uint8_t error = 0;
+            return PreparedFormula::Prepare(FramedFormula)->Evaluate(error, x);
+        });
 }
 
 }  // namespace
