@@ -15,6 +15,7 @@
 #include "ErrorBox.h"
 #include "FormatSettings.h"
 #include "PaintBox.h"
+#include "StartUpSettings.h"
 #include "TextRecorder.h"
 #include "UVarnek.h"
 
@@ -27,6 +28,7 @@ using platform::clWhite;
 class DrawCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RestoreStartUpSettings();  // whatever a test before this one left
         FrmPianoCart = &window_;
         platform::DecimalSeparator = ',';
         platform::SetErrorReporter(
