@@ -2,12 +2,10 @@
 // real program started with arguments it does not know.
 
 #include "CommandLine.h"
+#include "ShellRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -75,30 +73,16 @@ TEST(CommandLineTest, UsageIsOneParagraphNamingEveryOption) {
     EXPECT_EQ(VersionText(), "Varnek " VARNEK_VERSION "\n");
 }
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
 // Runs the program with a shell redirection of its output; a window that
 // opened would end by the time limit, with status 124.
-Outcome RunProgram(const std::string& arguments, const std::string& redirection) {
-    const std::string command = "QT_QPA_PLATFORM=offscreen timeout 20 '" VARNEK_PROGRAM "' " +
-                                arguments + " " + redirection;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, ""};
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+ShellOutcome RunProgram(const std::string& arguments, const std::string& redirection) {
+    return RunShell("QT_QPA_PLATFORM=offscreen timeout 20 '" VARNEK_PROGRAM "' " + arguments +
+                    " " + redirection);
 }
 
 TEST(CommandLineTest, TheProgramRefusesArgumentsItDoesNotKnow) {
     for (const std::string arguments : {"-reverse", "-style fusion", "-platform offscreen"}) {
-        const Outcome errors = RunProgram(arguments, "2>&1 >/dev/null");
+        const ShellOutcome errors = RunProgram(arguments, "2>&1 >/dev/null");
         EXPECT_EQ(errors.status, kUsageExitStatus) << arguments;
         EXPECT_EQ(errors.output, "varnek: argomento sconosciuto \"" +
                                      arguments.substr(0, arguments.find(' ')) + "\". " +
@@ -106,7 +90,7 @@ TEST(CommandLineTest, TheProgramRefusesArgumentsItDoesNotKnow) {
             << arguments;
         EXPECT_EQ(RunProgram(arguments, "2>/dev/null").output, "") << arguments;
     }
-    const Outcome version = RunProgram("--version", "2>&1");
+    const ShellOutcome version = RunProgram("--version", "2>&1");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, VersionText());
 }

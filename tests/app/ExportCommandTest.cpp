@@ -1,22 +1,15 @@
 // Drawing from the command line, with no display: what each command line
 // writes, says and exits with, and the PNG beside the window's own chart.
 
-#include <sys/wait.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 
 #include "CommandWindowFixture.h"
 #include "ExportCommand.h"
+#include "ShellRun.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string errors;
-};
 
 class ExportCommandTest : public CommandWindowFixture {
   protected:
@@ -28,20 +21,11 @@ class ExportCommandTest : public CommandWindowFixture {
     // Runs the program in the test's folder with no display and no Qt
     // platform named, under Italian regional settings; keeps what it says
     // on standard error.
-    Outcome Export(const std::string& arguments) {
-        const std::string command = "cd '" + folder_.path().toStdString() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                                    "LC_ALL=it_IT.UTF-8 timeout 60 '" VARNEK_PROGRAM "' " +
-                                    arguments + " 2>&1 >/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return {-1, ""};
-        std::string errors;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            errors += buffer;
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
+    ShellOutcome Export(const std::string& arguments) {
+        return RunShell("cd '" + folder_.path().toStdString() +
+                        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                        "LC_ALL=it_IT.UTF-8 timeout 60 '" VARNEK_PROGRAM "' " +
+                        arguments + " 2>&1 >/dev/null");
     }
 
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
@@ -50,11 +34,11 @@ class ExportCommandTest : public CommandWindowFixture {
 };
 
 TEST_F(ExportCommandTest, PngIsTheWindowsChart) {
-    const Outcome outcome = Export(
+    const ShellOutcome outcome = Export(
         "--export bode.png --formula '20*LOG(1/SQRT(1+(X/1000)^(2)))' --decades 5 --start 10 "
         "--yscale 50");
-    ASSERT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(outcome.errors, "");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(outcome.output, "");
 
     Submit(QStringLiteral("20*LOG(1/SQRT(1+(X/1000)^(2)))"));
     FillSettings(QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("50"));
@@ -95,9 +79,9 @@ TEST_F(ExportCommandTest, WhatEachCommandLineGives) {
         {"--decades 3", 64, "varnek: l'opzione --decades vale solo con --export", ""},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = Export(c.arguments);
-        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.errors;
-        EXPECT_EQ(outcome.errors.rfind(c.errors, 0), 0u) << c.arguments << "\n" << outcome.errors;
+        const ShellOutcome outcome = Export(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
+        EXPECT_EQ(outcome.output.rfind(c.errors, 0), 0u) << c.arguments << "\n" << outcome.output;
         if (*c.written) {
             EXPECT_GT(QFile(Path(c.written)).size(), 0) << c.arguments;
         }

@@ -35,7 +35,7 @@ done
 
 # A simulation needs no root and takes no lock; it fails when a dependency
 # cannot be met.
-apt-get install -s -o Debug::NoLocking=1 "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt would not install the package"; }
+apt-get --simulate -o Debug::NoLocking=1 install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt would not install the package"; }
 grep -E '^Inst varnek |varnek is already the newest version' "$work/apt.log" || { cat "$work/apt.log"; fail "apt's simulation does not install varnek"; }
 
 dpkg-deb -x "$deb" "$work/root"
