@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "DrawingRecord.h"
+#include "chart/DrawingRecord.h"
 
 extern DrawingRecord LastDrawing;
 

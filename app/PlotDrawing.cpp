@@ -1,9 +1,9 @@
 #include "PlotDrawing.h"
 
-#include "CurveValues.h"
-#include "DrawingProgress.h"
-#include "PaintBox.h"
-#include "RecordedDrawing.h"
+#include "chart/CurveValues.h"
+#include "window/DrawingProgress.h"
+#include "widgets/PaintBox.h"
+#include "chart/RecordedDrawing.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "ChartDrawing.h"
-#include "DrawingRecord.h"
+#include "chart/ChartDrawing.h"
+#include "chart/DrawingRecord.h"
 
 // The window's working values, overwritten by every drawing call.
 extern double LogSpan;                // ln(10) x decades

@@ -8,19 +8,19 @@
 
 #include <utility>
 
-#include "ChartActions.h"
-#include "ChartReadout.h"
-#include "DrawingProgress.h"
-#include "ErrorBox.h"
-#include "FormDesign.h"
-#include "FormatSettings.h"
-#include "FormulaBytes.h"
+#include "window/ChartActions.h"
+#include "window/ChartReadout.h"
+#include "window/DrawingProgress.h"
+#include "widgets/ErrorBox.h"
+#include "window/FormDesign.h"
+#include "platform/FormatSettings.h"
+#include "chart/FormulaBytes.h"
 #include "LastDrawing.h"
-#include "PaintBox.h"
+#include "widgets/PaintBox.h"
 #include "PlotDrawing.h"
-#include "StrToNum.h"
-#include "WindowFrame.h"
-#include "XMath.h"
+#include "platform/StrToNum.h"
+#include "window/WindowFrame.h"
+#include "platform/XMath.h"
 #include "fcalcd.h"
 
 std::int32_t DecadeCount = 2;

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "DrawingRecord.h"
-#include "PlotSettings.h"
+#include "chart/DrawingRecord.h"
+#include "chart/PlotSettings.h"
 
 class ChartActions;
 class ChartReadout;

@@ -8,9 +8,9 @@
 
 #include <iostream>
 
-#include "CommandLine.h"
-#include "ExportCommand.h"
-#include "FormatSettings.h"
+#include "export/CommandLine.h"
+#include "export/ExportCommand.h"
+#include "platform/FormatSettings.h"
 #include "UVarnek.h"
 
 namespace {

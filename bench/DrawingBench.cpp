@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include "DrawingProgress.h"
-#include "PaintBox.h"
+#include "window/DrawingProgress.h"
+#include "widgets/PaintBox.h"
 #include "PlotDrawing.h"
 #include "UVarnek.h"
 #include "fcalcd.h"

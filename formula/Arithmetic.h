@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "FunctionNames.h"
-#include "XMath.h"
+#include "platform/XMath.h"
 
 namespace fcalcd {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Arithmetic.h"
-#include "XMath.h"
+#include "platform/XMath.h"
 
 namespace fcalcd {
 

@@ -30,12 +30,9 @@
 #include "FormulaChars.h"
 #include "FunctionNames.h"
 #include "NumberReading.h"
+#include "fcalcd.h"
 
 namespace fcalcd {
-
-// The deepest nesting of parentheses and function calls that the evaluator
-// follows; deeper text is an error.
-inline constexpr int kMaxNesting = 10000;
 
 struct NestingTooDeep {};
 

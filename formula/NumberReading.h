@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FormulaChars.h"
-#include "XMath.h"
+#include "platform/XMath.h"
 
 namespace fcalcd {
 

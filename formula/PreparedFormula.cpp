@@ -9,7 +9,7 @@
 
 #include "Arithmetic.h"
 #include "Evaluator.h"
-#include "FloatFault.h"
+#include "platform/FloatFault.h"
 #include "FormulaReader.h"
 
 namespace fcalcd {

@@ -1,4 +1,4 @@
-#include "FloatFault.h"
+#include "platform/FloatFault.h"
 
 namespace platform {
 

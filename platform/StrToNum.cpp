@@ -1,4 +1,4 @@
-#include "StrToNum.h"
+#include "platform/StrToNum.h"
 
 #include <locale.h>
 #include <stdlib.h>

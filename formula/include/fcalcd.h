@@ -1,7 +1,8 @@
 #pragma once
 
 // The formula engine: checks a formula typed by the user and evaluates it at
-// any X.
+// any X, by the last text checked or by a prepared form of any text
+// (PreparedFormula.h), which threads may share.
 //
 // Error contract, kept by every routine of the engine:
 // - A failure the engine foresees (a formula it rejects, division by a
@@ -17,7 +18,13 @@
 #include <cstdint>
 #include <string>
 
+#include "PreparedFormula.h"
+
 namespace fcalcd {
+
+// The deepest nesting of parentheses and function calls that the evaluator
+// follows; deeper text is an error.
+inline constexpr int kMaxNesting = 10000;
 
 // The text of the last check: upper-cased, with "0" in front when it began
 // with "-(", framed by one "$" before and one after. Written only by

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <QFontInfo>
 #include <QString>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "CanvasSurface.h"
-#include "ImageSurface.h"
-#include "PainterSurface.h"
+#include "canvas/CanvasSurface.h"
+#include "canvas/ImageSurface.h"
+#include "canvas/PainterSurface.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "CanvasSurface.h"
+#include "canvas/CanvasSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Canvas.h"
+#include "canvas/Canvas.h"
 
 class QPaintDevice;
 class QPainter;

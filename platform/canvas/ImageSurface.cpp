@@ -1,4 +1,4 @@
-#include "ImageSurface.h"
+#include "canvas/ImageSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "CanvasSurface.h"
+#include "canvas/CanvasSurface.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "PainterSurface.h"
+#include "canvas/PainterSurface.h"
 
 #include <algorithm>
 

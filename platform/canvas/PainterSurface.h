@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-#include "CanvasSurface.h"
+#include "canvas/CanvasSurface.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "FloatFault.h"
+#include "platform/FloatFault.h"
 #include "fcalcd.h"
 
 namespace fcalcd::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FloatFault.h"
+#include "platform/FloatFault.h"
 #include "FormulaTestSupport.h"
 
 namespace fcalcd {

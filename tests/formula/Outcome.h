@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "FloatFault.h"
+#include "platform/FloatFault.h"
 
 namespace fcalcd::testing {
 

@@ -1,4 +1,4 @@
-#include "XMath.h"
+#include "platform/XMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,183 @@
+// The chart leaving the window: copied to the clipboard, saved as PNG (at 1,
+// 2 and 4 times the design's size), SVG and PDF, and a failed save that
+// leaves the file as it was.
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "window/ChartActions.h"
+#include "export/ChartExport.h"
+#include "export/ChartFile.h"
+#include "CommandWindowFixture.h"
+#include "chart/DesignFont.h"
+#include "LastDrawing.h"
+
+namespace {
+
+class ChartExportTest : public CommandWindowFixture {
+  protected:
+    void SetUp() override {
+        CommandWindowFixture::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    // The resonance over 4 decades, full scale 20, drawn by "Disegna".
+    void DrawResonance() {
+        Submit(QStringLiteral("20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))"));
+        FillSettings(QStringLiteral("4"), QStringLiteral("0,01"), QStringLiteral("20"));
+        Click(window_.btnCoordinate);
+        Click(window_.BtnDisegna);
+        ASSERT_TRUE(TakeReports().empty());
+    }
+
+    // Saves through the actions as a user would, the dialog answered with
+    // `name` in the test's folder and `format` as the chosen type.
+    QString Save(const QString& name, ChartFormat format) {
+        const QString path = folder_.filePath(name);
+        window_.Actions->SetFileChooser([&](QWidget*, const QString&) {
+            return std::optional<ChartFileChoice>({path, format});
+        });
+        window_.Actions->Save()->trigger();
+        return path;
+    }
+
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(ChartExportTest, CopyAndSaveWaitForAFirstDrawing) {
+    EXPECT_FALSE(window_.Actions->Copy()->isEnabled());
+    EXPECT_FALSE(window_.Actions->Save()->isEnabled());
+    Click(window_.btnAssiLog);
+    EXPECT_TRUE(window_.Actions->Copy()->isEnabled());
+    EXPECT_TRUE(window_.Actions->Save()->isEnabled());
+    EXPECT_EQ(window_.Actions->Copy()->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(window_.Actions->Save()->shortcut(), QKeySequence(QKeySequence::Save));
+}
+
+TEST_F(ChartExportTest, CopyAndPngAreTheRetainedImage) {
+    DrawResonance();
+    const QImage retained = Image().convertToFormat(QImage::Format_RGB32);
+
+    window_.Actions->Copy()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              retained);
+
+    const QString path = Save(QStringLiteral("grafico.png"), ChartFormat::Png);
+    EXPECT_TRUE(TakeReports().empty());
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), retained);
+}
+
+// In an edit box Ctrl+C copies its text, as it always has.
+TEST_F(ChartExportTest, CtrlCInAnEditBoxCopiesText) {
+    DrawResonance();
+    QGuiApplication::clipboard()->clear();
+    window_.txtDecadi->setFocus();
+    window_.txtDecadi->selectAll();
+    QTest::keyClick(window_.txtDecadi, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4"));
+
+    window_.BtnDisegna->setFocus();
+    QTest::keyClick(window_.BtnDisegna, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              Image().convertToFormat(QImage::Format_RGB32));
+}
+
+// Twice the size is the drawing made again at twice the resolution: what
+// the window draws at a pixel density of 2, not the small image scaled up.
+TEST_F(ChartExportTest, LargerPngsAreDrawnAgain) {
+    DrawResonance();
+    const QImage twice = QImage(Save(QStringLiteral("doppio.png"), ChartFormat::Png2x));
+    const QImage fourTimes = QImage(Save(QStringLiteral("quadruplo.png"), ChartFormat::Png4x));
+    EXPECT_EQ(fourTimes.size(), QSize(2400, 1600));
+
+    window_.PntPianoCart->SetDeviceRatioForTest(2);
+    ASSERT_EQ(Image().size(), QSize(1200, 800));
+    EXPECT_EQ(twice.convertToFormat(QImage::Format_RGB32),
+              Image().convertToFormat(QImage::Format_RGB32));
+    window_.PntPianoCart->SetDeviceRatioForTest(1);
+}
+
+// The vector chart: the grid's lines, the curve's segments and the labels,
+// on a page of 600 x 400 points.
+TEST_F(ChartExportTest, SvgHoldsTheLinesAndLabels) {
+    DrawResonance();
+    const QByteArray svg = Contents(Save(QStringLiteral("grafico.svg"), ChartFormat::Svg));
+
+    int verticalLines = 0;  // the grid's whole-height lines
+    int segments = 0;
+    QStringList labels;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("text")) {
+            labels << reader.readElementText().trimmed();
+        } else if (reader.name() == QLatin1String("polyline")) {
+            ++segments;
+            const QStringList points = reader.attributes()
+                                           .value(QLatin1String("points"))
+                                           .toString()
+                                           .split(' ', Qt::SkipEmptyParts);
+            if (points.size() == 2 && points[0].endsWith(QLatin1String(",0.5")) &&
+                points[1].endsWith(QLatin1String(",400")) &&
+                points[0].section(',', 0, 0) == points[1].section(',', 0, 0))
+                ++verticalLines;
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    // 4 decade labels and the 9 Y labels on the page (-20 stands below it).
+    EXPECT_EQ(labels.size(), 13) << labels.join(' ').toStdString();
+    for (const char* label : {"0,01", "0,1", "1", "10", "20", "-16"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(label))) << label;
+    EXPECT_EQ(verticalLines, 4 * 9);
+    EXPECT_GT(segments, 300) << "the curve is drawn as segments";
+    EXPECT_TRUE(svg.contains("font-family=\"" + DesignFont().family().toUtf8() + "\""));
+
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 600, 400));
+}
+
+TEST_F(ChartExportTest, PdfIsOnePageOfTheChartsSize) {
+    DrawResonance();
+    const QByteArray pdf = Contents(Save(QStringLiteral("grafico.pdf"), ChartFormat::Pdf));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 1);
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 600.000000 400.000000]"));
+}
+
+TEST_F(ChartExportTest, AFailedSaveSaysWhyAndLeavesTheFile) {
+    DrawResonance();
+    Save(QStringLiteral("manca/grafico.png"), ChartFormat::Png);
+    EXPECT_EQ(TakeReports(), std::vector<QString>{QStringLiteral(
+                                 "Impossibile salvare «grafico.png»: la cartella non esiste.")});
+
+    const QString kept = folder_.filePath(QStringLiteral("vecchio.png"));
+    QFile old(kept);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("vecchio");
+    old.close();
+    const QString failure = WriteChartFile(kept, [](QIODevice& device) {
+        device.write("a half-written chart");
+        return false;
+    });
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Impossibile salvare «vecchio.png»:")))
+        << failure.toStdString();
+    EXPECT_EQ(Contents(kept), QByteArray("vecchio"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"vecchio.png"})
+        << "no temporary file is left behind";
+}
+
+}  // namespace

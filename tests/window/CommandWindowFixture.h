@@ -1,0 +1,95 @@
+#pragma once
+
+// The real main window, shown offscreen, driven through its buttons: the
+// settings as at start-up, a comma as decimal separator, and the error
+// boxes' texts collected instead of shown.
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "canvas/Canvas.h"
+#include "widgets/ErrorBox.h"
+#include "platform/FormatSettings.h"
+#include "widgets/PaintBox.h"
+#include "StartUpSettings.h"
+#include "TextRecorder.h"
+#include "UVarnek.h"
+#include "fcalcd.h"
+
+class CommandWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RestoreStartUpSettings();
+        platform::DecimalSeparator = ',';
+        platform::SetErrorReporter([this](const QString& text, const QString& caption) {
+            EXPECT_EQ(caption, platform::ApplicationTitle()) << Context();
+            reports_.push_back(text);
+        });
+        FrmPianoCart = &window_;
+        window_.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    void TearDown() override {
+        platform::SetErrorReporter({});
+        FrmPianoCart = nullptr;
+    }
+
+    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Clicks and returns how long the command took, in milliseconds.
+    static double TimedClick(QPushButton* button) {
+        QElapsedTimer timer;
+        timer.start();
+        Click(button);
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    void Submit(const QString& formula) {
+        window_.txtFunzione->setText(formula);
+        Click(window_.btnInserisciF);
+    }
+
+    // Puts the text into the box as a user's paste does, control characters
+    // and NULs included (typed keys leave those out).
+    static void Paste(QLineEdit* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        box->selectAll();
+        box->paste();
+    }
+
+    void FillSettings(const QString& decades, const QString& start, const QString& fullScale) {
+        window_.txtDecadi->setText(decades);
+        window_.txtInitDec->setText(start);
+        window_.txtYlineare->setText(fullScale);
+    }
+
+    const QImage& Image() { return window_.PntPianoCart->Image(); }
+    platform::TColor At(int x, int y) { return platform::FromQRgb(Image().pixel(x, y)); }
+    std::vector<platform::TextOutCall>& TextLog() { return texts_.calls; }
+
+    // The error boxes since the last call.
+    std::vector<QString> TakeReports() { return std::exchange(reports_, {}); }
+
+    // Where a failure happened, for the tests that need more than the line.
+    virtual std::string Context() const { return {}; }
+
+    TFrmPianoCart window_;
+
+private:
+    TextRecorder texts_{window_.PntPianoCart->Canvas()};
+    std::vector<QString> reports_;
+};
+
+// Messages in failures read as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
