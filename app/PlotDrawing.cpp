@@ -1,7 +1,7 @@
 #include "PlotDrawing.h"
 
 #include "chart/CurveValues.h"
-#include "window/DrawingProgress.h"
+#include "window/DrawingSession.h"
 #include "widgets/PaintBox.h"
 #include "chart/RecordedDrawing.h"
 #include "UVarnek.h"
@@ -12,8 +12,6 @@ std::int32_t PixelsPerLnUnit = 0;
 double DecadeBase = 0;
 double YLabelStep = 0;
 std::int32_t YLabelSpacing = 0;
-std::int64_t CurveSampleReached = 0;
-bool CurveStopped = false;
 
 namespace {
 
@@ -52,20 +50,19 @@ void DrawLogGrid(std::int32_t decades, double startDecade) {
     DrawLogGrid(Surface(), PlotSize(), WindowSettings(decades, startDecade), working.values);
 }
 
-// Evaluated ahead on the window's workers while the window keeps answering,
-// and stopped where its user asks.
+// Paced by the window's drawing session: evaluated ahead on its workers
+// while the window keeps answering, and stopped where its user asks.
 void PlotCurve(std::int32_t decades, double startDecade) {
     WindowWorkingValues working;
-    DrawingProgress& progress = *FrmPianoCart->Progress;
-    PlotCurve(Surface(), PlotSize(), WindowSettings(decades, startDecade), fcalcd::FramedFormula,
-              FormulaError, -1, working.values, CurveSampleReached,
-              {progress.Workers(), &progress});
-    CurveStopped = progress.Stopped();
+    FrmPianoCart->Session->DrawCurve([&](const CurvePacing& pacing, std::int64_t& sampleReached) {
+        PlotCurve(Surface(), PlotSize(), WindowSettings(decades, startDecade),
+                  fcalcd::FramedFormula, FormulaError, -1, working.values, sampleReached, pacing);
+    });
 }
 
-void DrawRecordedOnWindow(const DrawingRecord& drawing) {
+void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing) {
     WindowWorkingValues working;
-    DrawRecorded(Surface(), PlotSize(), drawing, working.values);
+    DrawRecorded(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values);
 }
 
 double SampleFunction(std::uint8_t err, double x) {

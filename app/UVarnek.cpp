@@ -4,18 +4,18 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 
 #include <utility>
 
 #include "window/ChartActions.h"
 #include "window/ChartReadout.h"
-#include "window/DrawingProgress.h"
+#include "window/DrawingSession.h"
 #include "widgets/ErrorBox.h"
-#include "window/FormDesign.h"
 #include "platform/FormatSettings.h"
 #include "chart/FormulaBytes.h"
-#include "LastDrawing.h"
 #include "widgets/PaintBox.h"
 #include "PlotDrawing.h"
 #include "platform/StrToNum.h"
@@ -42,23 +42,45 @@ constexpr QSize kRestoredOuterSize(1092, 673);  // frame included
 }  // namespace
 
 TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
-    BuildDesign(*this);
+    BuildDesign(*this, *this);
+    TieCommands();
     move(kRestoredTopLeft);
     resize(kRestoredOuterSize);  // the frame is taken off once it is known
     WatchWindowManagerFrame(this, [this] { FitRestoredFrame(); });
+
+    Session = new DrawingSession(PntPianoCart, BtnEsci);
+    Readout = new ChartReadout(PntPianoCart, lblLettura, Session->Record());
+    Actions = new ChartActions(this, PntPianoCart, Session->Record());
+    connect(Session, &DrawingSession::runningChanged, this, &TFrmPianoCart::drawingStateChanged);
+    connect(Session, &DrawingSession::runningChanged, Readout, &ChartReadout::SetDrawing);
+    // Copy and save wait for a first drawing, and for the end of one that runs.
+    connect(Session, &DrawingSession::runningChanged, Actions, [this](bool running) {
+        Actions->SetAvailable(!running && Session->Record().kind != DrawingKind::None);
+    });
     PntPianoCart->OnDensityChange = [this] { FollowDensity(); };
 
-    Readout = new ChartReadout(PntPianoCart, lblLettura, LastDrawing);
-    Actions = new ChartActions(this, PntPianoCart, LastDrawing);
-    Progress = new DrawingProgress(PntPianoCart, BtnEsci);
-    connect(Progress, &DrawingProgress::runningChanged, this, &TFrmPianoCart::drawingStateChanged);
-    connect(Progress, &DrawingProgress::runningChanged, Readout, &ChartReadout::SetDrawing);
-    // Copy and save wait for a first drawing, and for the end of one that runs.
-    connect(Progress, &DrawingProgress::runningChanged, Actions, [this](bool running) {
-        Actions->SetAvailable(!running && LastDrawing.kind != DrawingKind::None);
-    });
-
     FormCreate();
+}
+
+// Each button and radio button runs its handler as a command.
+void TFrmPianoCart::TieCommands() {
+    using F = TFrmPianoCart;
+    const std::pair<QPushButton*, void (F::*)()> buttons[] = {
+        {btnAssiLog, &F::btnAssiLogClick},   {btnInserisciF, &F::btnInserisciFClick},
+        {btnCoordinate, &F::btnCoordinateClick}, {BtnDisegna, &F::BtnDisegnaClick},
+        {BtnCancella, &F::BtnCancellaClick}, {BtnEsci, &F::BtnEsciClick},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, handler] { Command(handler); });
+    const std::pair<QRadioButton*, void (F::*)()> radios[] = {
+        {RbtnAsseY1, &F::RbtnAsseY1Click},
+        {RbtnAsseY2, &F::RbtnAsseY2Click},
+    };
+    for (const auto& [radio, handler] : radios)
+        connect(radio, &QRadioButton::toggled, this, [this, handler](bool selected) {
+            if (selected)
+                Command(handler);
+        });
 }
 
 // While a drawing runs, only "Esci" is taken.
@@ -67,12 +89,11 @@ void TFrmPianoCart::Command(void (TFrmPianoCart::*handler)()) {
         platform::RunCommand([&] { (this->*handler)(); });
 }
 
-// Null while the window is being built.
-bool TFrmPianoCart::Drawing() const { return Progress != nullptr && Progress->Running(); }
+bool TFrmPianoCart::Drawing() const { return Session->Running(); }
 
 // Closing the window stops a drawing in progress; the program then ends.
 void TFrmPianoCart::closeEvent(QCloseEvent* event) {
-    Progress->Stop();
+    Session->Stop();
     QWidget::closeEvent(event);
 }
 
@@ -109,18 +130,24 @@ void TFrmPianoCart::FitRestoredFrame() {
     setGeometry(QRect(kRestoredTopLeft, kRestoredOuterSize).marginsRemoved(frame));
 }
 
-// Every drawing command is recorded; once it has ended, by a fault too, the
-// readout reads the new drawing, and a pixel density that changed meanwhile
-// gets it drawn anew.
+// Every drawing command runs through the session, which records it with the
+// settings and, for a curve, the formula in force. Once it has ended, by a
+// fault too, a pixel density that changed meanwhile gets it drawn anew and
+// the readout reads the new drawing.
 void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
     const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
-    Progress->Begin();
     const auto ended = qScopeGuard([this] {
-        Progress->End();
         if (std::exchange(densityChangedMeanwhile_, false))
             FollowDensity();
     });
-    RecordDrawing(kind, steps);
+    DrawingRecord drawing;
+    drawing.kind = kind;
+    drawing.settings = {DecadeCount, StartDecade, YTickCount, YFullScale};
+    if (kind == DrawingKind::GridAndCurve) {
+        drawing.framedFormula = fcalcd::FramedFormula;
+        drawing.formulaError = FormulaError;
+    }
+    Session->Run(drawing, steps);
 }
 
 void TFrmPianoCart::FormCreate() {
@@ -136,8 +163,7 @@ void TFrmPianoCart::FollowDensity() {
         return;
     }
     FormCreate();
-    if (FrmPianoCart == this)
-        RedrawLastDrawing();
+    DrawRecordedOnWindow(*PntPianoCart, Session->Record());
 }
 
 void TFrmPianoCart::btnAssiLogClick() {
@@ -196,6 +222,6 @@ void TFrmPianoCart::BtnCancellaClick() {
 // Ends the program at once with exit code 0: the event loop stops and the
 // start-up returns, asking nothing. A drawing in progress stops first.
 void TFrmPianoCart::BtnEsciClick() {
-    Progress->Stop();
+    Session->Stop();
     QCoreApplication::exit(0);
 }

@@ -11,7 +11,6 @@
 #include "chart/ChartReading.h"
 #include "platform/FormatSettings.h"
 #include "widgets/PaintBox.h"
-#include "UVarnek.h"
 
 namespace {
 
@@ -169,7 +168,7 @@ void ChartReadout::MoveTo(std::optional<QPoint> point) {
 void ChartReadout::Show() {
     ChartReading reading;
     if (point_)
-        reading = ReadChart(drawing_, PlotWidth, PlotHeight, point_->x(), point_->y(),
+        reading = ReadChart(drawing_, chart_->Width(), chart_->Height(), point_->x(), point_->y(),
                             platform::DecimalSeparator);
     label_->setText(reading.text);
     const bool shown = !reading.text.isEmpty();

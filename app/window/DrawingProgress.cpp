@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-
 namespace {
 
 // How often the events waiting are handled while a curve is drawn.
@@ -110,7 +109,6 @@ void DrawingProgress::Begin() {
     panel_->SetPercent(0);
     clock_.start();
     qApp->installEventFilter(this);
-    emit runningChanged(true);
 }
 
 void DrawingProgress::End() {
@@ -120,7 +118,6 @@ void DrawingProgress::End() {
     qApp->removeEventFilter(this);
     panel_->hide();
     running_ = false;
-    emit runningChanged(false);
 }
 
 void DrawingProgress::Stop() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A drawing command in progress. While its curve is drawn the window keeps
-// answering: every few milliseconds the events waiting are handled, after a
+// The pacing of a drawing in progress, the drawing session's part that the
+// user sees. While its curve is drawn the window keeps answering: every few milliseconds the events waiting are handled, after a
 // while a panel over the chart shows how far the curve has come, and Escape
 // or its "Ferma" stops the drawing where it stands. Meanwhile every other
 // input is refused (eaten, not kept for later), except the window's closing
@@ -36,21 +36,11 @@ public:
 
     bool GoOn(std::int64_t drawn, std::int64_t total) override;
 
-    // The threads that evaluate a curve ahead of its drawing. None unless
-    // set: measured on two cores, where the machine's other work shares
-    // them, workers cost more than they save (bench/DrawingBench.cpp), so
-    // the window's thread evaluates, between its answers.
-    int Workers() const { return workers_; }
-    void SetWorkers(int workers) { workers_ = workers; }
-
     // How long a drawing runs before the panel shows; 300 ms unless set.
     void SetShowAfter(int milliseconds) { showAfter_ = milliseconds; }
 
     QWidget* PntProgresso;  // the panel
     QPushButton* btnFerma;
-
-signals:
-    void runningChanged(bool running);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,5 +56,4 @@ private:
     QElapsedTimer clock_;
     qint64 answeredAt_ = 0;
     int showAfter_ = 300;
-    int workers_ = 0;
 };

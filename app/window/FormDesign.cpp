@@ -53,7 +53,7 @@ constexpr Background kFace{Background::Face};
 constexpr Background Paint(QRgb colour) { return {Background::Colour, colour}; }
 
 struct LabelDesign {
-    QLabel* TFrmPianoCart::*member;
+    QLabel* DesignedControls::*member;
     const char* name;
     QRect geometry;
     const char* text;
@@ -63,23 +63,22 @@ struct LabelDesign {
 };
 
 struct ButtonDesign {
-    QPushButton* TFrmPianoCart::*member;
+    QPushButton* DesignedControls::*member;
     const char* name;
     QRect geometry;
     const char* caption;
-    Look look;
-    void (TFrmPianoCart::*handler)();
+    Look look = {};
 };
 
 struct EditDesign {
-    QLineEdit* TFrmPianoCart::*member;
+    QLineEdit* DesignedControls::*member;
     const char* name;
     QRect geometry;
     QRgb background;
     Look look = {};
 };
 
-using F = TFrmPianoCart;
+using F = DesignedControls;
 constexpr Look kBold{.bold = true};
 constexpr Look kBoldItalic{.bold = true, .italic = true};
 constexpr Look kBig{.pixelSize = 13, .bold = true};
@@ -146,14 +145,12 @@ const LabelDesign kLabels[] = {
 };
 
 const ButtonDesign kButtons[] = {
-    {&F::btnAssiLog, "btnAssiLog", {8, 40, 97, 25}, "Disegna Assi Log", {}, &F::btnAssiLogClick},
-    {&F::btnInserisciF, "btnInserisciF", {8, 96, 99, 33}, "Inserisci F(x)", kBold,
-     &F::btnInserisciFClick},
-    {&F::btnCoordinate, "btnCoordinate", {8, 352, 97, 33}, "Inserisci  X, Y", kBold,
-     &F::btnCoordinateClick},
-    {&F::BtnDisegna, "BtnDisegna", {8, 400, 97, 33}, "Disegna", kBold, &F::BtnDisegnaClick},
-    {&F::BtnCancella, "BtnCancella", {8, 440, 97, 25}, "Cancella", {}, &F::BtnCancellaClick},
-    {&F::BtnEsci, "BtnEsci", {8, 472, 97, 25}, "Esci", kBold, &F::BtnEsciClick},
+    {&F::btnAssiLog, "btnAssiLog", {8, 40, 97, 25}, "Disegna Assi Log"},
+    {&F::btnInserisciF, "btnInserisciF", {8, 96, 99, 33}, "Inserisci F(x)", kBold},
+    {&F::btnCoordinate, "btnCoordinate", {8, 352, 97, 33}, "Inserisci  X, Y", kBold},
+    {&F::BtnDisegna, "BtnDisegna", {8, 400, 97, 33}, "Disegna", kBold},
+    {&F::BtnCancella, "BtnCancella", {8, 440, 97, 25}, "Cancella"},
+    {&F::BtnEsci, "BtnEsci", {8, 472, 97, 25}, "Esci", kBold},
 };
 
 const EditDesign kEdits[] = {
@@ -276,8 +273,8 @@ QIcon WindowIcon() {
 }
 
 // The group box of the Y ticks with its two radio buttons.
-void MakeTickChoice(TFrmPianoCart& form) {
-    form.grpAsseY = new QGroupBox(QStringLiteral("Tacche su AsseY"), &form);
+void MakeTickChoice(QWidget& parent, DesignedControls& form) {
+    form.grpAsseY = new QGroupBox(QStringLiteral("Tacche su AsseY"), &parent);
     form.grpAsseY->setObjectName(QStringLiteral("grpAsseY"));
     form.grpAsseY->setGeometry(8, 232, 113, 65);
     // The title sits in the top edge of the frame, so that the buttons placed
@@ -288,17 +285,9 @@ void MakeTickChoice(TFrmPianoCart& form) {
         " background-color: palette(window); }"));
     form.RbtnAsseY1 = MakeRadio(form.grpAsseY, "RbtnAsseY1", {8, 16, 113, 17}, "10 tacche");
     form.RbtnAsseY2 = MakeRadio(form.grpAsseY, "RbtnAsseY2", {8, 40, 113, 17}, "20 tacche");
-    const auto onSelection = [&form](QRadioButton* radio, void (TFrmPianoCart::*handler)()) {
-        QObject::connect(radio, &QRadioButton::toggled, &form, [&form, handler](bool selected) {
-            if (selected)
-                form.Command(handler);
-        });
-    };
-    onSelection(form.RbtnAsseY1, &TFrmPianoCart::RbtnAsseY1Click);
-    onSelection(form.RbtnAsseY2, &TFrmPianoCart::RbtnAsseY2Click);
 }
 
-void SetTabOrder(TFrmPianoCart& form) {
+void SetTabOrder(const DesignedControls& form) {
     QWidget* const tabOrder[] = {
         form.BtnEsci,     form.BtnDisegna,    form.BtnCancella, form.txtDecadi,
         form.btnCoordinate, form.txtInitDec, form.txtYlineare, form.txtFunzione,
@@ -310,30 +299,27 @@ void SetTabOrder(TFrmPianoCart& form) {
 
 }  // namespace
 
-void BuildDesign(TFrmPianoCart& form) {
+void BuildDesign(QWidget& form, DesignedControls& controls) {
     form.setWindowTitle(QString::fromUtf8(kCaption));
     form.setWindowIcon(WindowIcon());
     form.setFont(DesignFont());
     SetColour(&form, QPalette::Window, form.palette().color(QPalette::Button));
     form.setAutoFillBackground(true);
 
-    form.PntPianoCart = new platform::TPaintBox(&form);
-    form.PntPianoCart->setObjectName(QStringLiteral("PntPianoCart"));
-    form.PntPianoCart->setGeometry(144, 96, 600, 400);
+    controls.PntPianoCart = new platform::TPaintBox(&form);
+    controls.PntPianoCart->setObjectName(QStringLiteral("PntPianoCart"));
+    controls.PntPianoCart->setGeometry(144, 96, 600, 400);
 
     for (const LabelDesign& design : kLabels)
-        form.*design.member = MakeLabel(&form, design);
+        controls.*design.member = MakeLabel(&form, design);
     for (const EditDesign& design : kEdits)
-        form.*design.member = MakeEdit(&form, design);
-    for (const ButtonDesign& design : kButtons) {
-        QPushButton* button = MakeButton(&form, design);
-        form.*design.member = button;
-        QObject::connect(button, &QPushButton::clicked, &form,
-                         [&form, handler = design.handler] { form.Command(handler); });
-    }
+        controls.*design.member = MakeEdit(&form, design);
+    for (const ButtonDesign& design : kButtons)
+        controls.*design.member = MakeButton(&form, design);
     for (const char* verdict : {kFormulaAccepted, kFormulaRejected})
-        CondenseToFit(form.txtValidita, QString::fromUtf8(verdict), TextRoom(form.txtValidita));
+        CondenseToFit(controls.txtValidita, QString::fromUtf8(verdict),
+                      TextRoom(controls.txtValidita));
 
-    MakeTickChoice(form);
-    SetTabOrder(form);
+    MakeTickChoice(form, controls);
+    SetTabOrder(controls);
 }

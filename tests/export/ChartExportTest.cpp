@@ -17,7 +17,6 @@
 #include "export/ChartFile.h"
 #include "CommandWindowFixture.h"
 #include "chart/DesignFont.h"
-#include "LastDrawing.h"
 
 namespace {
 

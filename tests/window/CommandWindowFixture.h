@@ -24,6 +24,7 @@
 #include "StartUpSettings.h"
 #include "TextRecorder.h"
 #include "UVarnek.h"
+#include "window/DrawingSession.h"
 #include "fcalcd.h"
 
 class CommandWindowFixture : public ::testing::Test {
@@ -75,6 +76,8 @@ protected:
     }
 
     const QImage& Image() { return window_.PntPianoCart->Image(); }
+    // The record of the window's last drawing.
+    const DrawingRecord& LastDrawing() const { return window_.Session->Record(); }
     platform::TColor At(int x, int y) { return platform::FromQRgb(Image().pixel(x, y)); }
     std::vector<platform::TextOutCall>& TextLog() { return texts_.calls; }
 

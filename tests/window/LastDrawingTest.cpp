@@ -4,7 +4,6 @@
 #include <QRadioButton>
 
 #include "CommandWindowFixture.h"
-#include "LastDrawing.h"
 
 namespace {
 
@@ -94,7 +93,7 @@ TEST_F(LastDrawingTest, EachDrawingCommandRecordsWhatItDrew) {
     };
     for (const Case& c : cases) {
         Run(c.plot);
-        ExpectRecord(LastDrawing, c.expected, c.plot.name);
+        ExpectRecord(LastDrawing(), c.expected, c.plot.name);
     }
 }
 
@@ -102,14 +101,14 @@ TEST_F(LastDrawingTest, EachDrawingCommandRecordsWhatItDrew) {
 // and leave the record as it was.
 TEST_F(LastDrawingTest, CommandsThatDoNotDrawKeepTheRecord) {
     Run({"Disegna", "X", "2", "0,1", "10", &F::BtnDisegna});
-    const DrawingRecord drawn = LastDrawing;
+    const DrawingRecord drawn = LastDrawing();
     window_.RbtnAsseY2->click();
     Submit("SIN(X)");
     FillSettings("3", "abc", "1");
     Click(window_.btnCoordinate);
     EXPECT_EQ(TakeReports(), std::vector<QString>{"'abc' is not a valid floating point value."});
     EXPECT_EQ(DecadeCount, 3);
-    ExpectRecord(LastDrawing, drawn, "after commands that do not draw");
+    ExpectRecord(LastDrawing(), drawn, "after commands that do not draw");
 }
 
 // At a new density the chart is drawn again from its record, pixel for pixel

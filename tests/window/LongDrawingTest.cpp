@@ -10,8 +10,9 @@
 #include <functional>
 
 #include "CommandWindowFixture.h"
+#include "PlotDrawing.h"
 #include "window/DrawingProgress.h"
-#include "LastDrawing.h"
+#include "window/DrawingSession.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class LongDrawingTest : public CommandWindowFixture {
 protected:
     void SetUp() override {
         CommandWindowFixture::SetUp();
-        window_.Progress->SetShowAfter(0);
+        window_.Session->Progress().SetShowAfter(0);
         Submit(kLongFormula);
         FillSettings("300", "1E-150", "1E6");
         Click(window_.btnCoordinate);
@@ -59,7 +60,7 @@ protected:
     // The chart drawn again from the record alone, after an erasure.
     QImage RedrawnFromRecord() {
         window_.PntPianoCart->Repaint();
-        RedrawLastDrawing();
+        DrawRecordedOnWindow(*window_.PntPianoCart, LastDrawing());
         return Image().copy();
     }
 
@@ -69,7 +70,7 @@ protected:
 TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIsRefused) {
     const Act stops[] = {
         {"Escape", [](TFrmPianoCart& w) { QTest::keyClick(w.txtFunzione, Qt::Key_Escape); }},
-        {"Ferma", [](TFrmPianoCart& w) { QTest::mouseClick(w.Progress->btnFerma, Qt::LeftButton); }},
+        {"Ferma", [](TFrmPianoCart& w) { QTest::mouseClick(w.Session->Progress().btnFerma, Qt::LeftButton); }},
     };
     for (const Act& stop : stops) {
         SCOPED_TRACE(stop.name);
@@ -80,7 +81,7 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
                          [&](bool on) { running.push_back(on); });
         DrawAndThen({
             [&] {
-                panelShown = window_.Progress->PntProgresso->isVisible();
+                panelShown = window_.Session->Progress().PntProgresso->isVisible();
                 Click(window_.btnAssiLog);  // would draw the bare grid
                 QTest::keyClicks(window_.txtDecadi, "7");
                 window_.RbtnAsseY2->click();
@@ -93,13 +94,13 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
         EXPECT_EQ(running, (std::vector<bool>{true, false}));
         EXPECT_EQ(ticksWhileDrawing_, 2) << "the window answered its timer while drawing";
         EXPECT_TRUE(panelShown);
-        EXPECT_FALSE(window_.Progress->PntProgresso->isVisible());
+        EXPECT_FALSE(window_.Session->Progress().PntProgresso->isVisible());
         EXPECT_TRUE(TakeReports().empty());
 
-        EXPECT_EQ(LastDrawing.kind, DrawingKind::GridAndCurve);
-        EXPECT_FALSE(LastDrawing.faulted);
-        EXPECT_TRUE(LastDrawing.stopped);
-        const std::int64_t k = LastDrawing.stopSample;
+        EXPECT_EQ(LastDrawing().kind, DrawingKind::GridAndCurve);
+        EXPECT_FALSE(LastDrawing().faulted);
+        EXPECT_TRUE(LastDrawing().stopped);
+        const std::int64_t k = LastDrawing().stopSample;
         EXPECT_GT(k, 0);
         EXPECT_LT(k, 300 * kSamplesPerDecade);
         EXPECT_EQ(k % kSamplesPerRun, 0) << k;
@@ -112,8 +113,8 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
         // The next command works as usual.
         Click(window_.BtnCancella);
         EXPECT_TRUE(TakeReports().empty());
-        EXPECT_EQ(LastDrawing.kind, DrawingKind::Cleared);
-        EXPECT_FALSE(LastDrawing.stopped);
+        EXPECT_EQ(LastDrawing().kind, DrawingKind::Cleared);
+        EXPECT_FALSE(LastDrawing().stopped);
     }
 }
 
@@ -124,7 +125,7 @@ TEST_F(LongDrawingTest, ADensityChangedDuringTheDrawingIsRedrawnAfterIt) {
                  [&] { QTest::keyClick(window_.txtFunzione, Qt::Key_Escape); }});
     EXPECT_EQ(PlotWidth, 1200);
     EXPECT_EQ(PlotHeight, 800);
-    EXPECT_TRUE(LastDrawing.stopped);
+    EXPECT_TRUE(LastDrawing().stopped);
     const QImage redrawn = Image().copy();
     EXPECT_EQ(redrawn.size(), QSize(1200, 800));
     EXPECT_TRUE(RedrawnFromRecord() == redrawn);
@@ -141,14 +142,15 @@ TEST_F(LongDrawingTest, EsciAndClosingTheWindowStopTheDrawingAndEndTheProgram) {
         SCOPED_TRACE(end.name);
         window_.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-        LastDrawing = {};
+        Click(window_.BtnCancella);  // a record with no stop in place of the last one
+        ASSERT_FALSE(LastDrawing().stopped);
         QTimer::singleShot(0, [&] { DrawAndThen({[&] { end.on(window_); }}); });
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
         guard.start(60000);
         EXPECT_EQ(QCoreApplication::exec(), 0);
-        EXPECT_TRUE(LastDrawing.stopped);
+        EXPECT_TRUE(LastDrawing().stopped);
         EXPECT_TRUE(TakeReports().empty());
     }
 }
@@ -179,7 +181,7 @@ TEST(CurveWorkersTest, AnyNumberOfWorkersDrawsTheSameCurveToTheSameFault) {
                 [&](const QString& text, const QString&) { reports.push_back(text); });
             TFrmPianoCart window;
             FrmPianoCart = &window;
-            window.Progress->SetWorkers(workers);
+            window.Session->SetWorkers(workers);
             window.txtFunzione->setText(c.formula);
             window.btnInserisciF->click();
             window.txtDecadi->setText("3");
@@ -188,8 +190,8 @@ TEST(CurveWorkersTest, AnyNumberOfWorkersDrawsTheSameCurveToTheSameFault) {
             window.btnCoordinate->click();
             window.BtnDisegna->click();
             images.push_back(window.PntPianoCart->Image().copy());
-            records.push_back(LastDrawing);
-            EXPECT_EQ(reports.size(), LastDrawing.faulted ? 1u : 0u);
+            records.push_back(window.Session->Record());
+            EXPECT_EQ(reports.size(), records.back().faulted ? 1u : 0u);
             FrmPianoCart = nullptr;
             platform::SetErrorReporter({});
         }

@@ -3,7 +3,6 @@
 // The plot settings and the checked formula as they are when the program
 // starts, so that every window test begins from there.
 
-#include "LastDrawing.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
 
@@ -15,5 +14,4 @@ inline void RestoreStartUpSettings() {
     FormulaText.clear();
     FormulaError = 0;
     fcalcd::FramedFormula.clear();
-    LastDrawing = {};
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+// One owner for the window's drawings: the record of the last one, whether
+// one runs, its pacing (the progress panel, the workers, the stop) and how
+// it ended. The window's drawing commands run their steps through it, one
+// at a time; the readout, the chart actions and a redraw read its record.
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+
+#include "chart/ChartDrawing.h"
+#include "chart/DrawingRecord.h"
+
+class DrawingProgress;
+class QPushButton;
+
+namespace platform {
+class TPaintBox;
+}
+
+class DrawingSession : public QObject {
+    Q_OBJECT
+
+public:
+    // The progress panel is painted over `chart`; `exitButton` stays usable
+    // while a drawing runs.
+    DrawingSession(platform::TPaintBox* chart, QPushButton* exitButton);
+
+    // What the last drawing command drew and how it ended; of kind None
+    // before the first. It stays at the same place for the session's life.
+    const DrawingRecord& Record() const { return record_; }
+
+    // Whether a drawing command is running. Its curve lets the window answer
+    // meanwhile; runningChanged(false) tells its end.
+    bool Running() const;
+
+    // Runs one drawing command's steps, with `drawing` (its kind, settings
+    // and formula) as the new record. A fault that ends them is marked in
+    // the record, with the curve's sample it happened at, and goes on to the
+    // caller; a curve its user stopped is marked with the sample it stopped
+    // before.
+    void Run(const DrawingRecord& drawing, const std::function<void()>& steps);
+
+    // A curve step: draws with the session's pacing and follows, in
+    // sampleReached, the samples as they are taken.
+    using CurveStep =
+        std::function<void(const CurvePacing& pacing, std::int64_t& sampleReached)>;
+    void DrawCurve(const CurveStep& draw);
+
+    // Asks the running drawing to stop; it does so before its next run of
+    // samples.
+    void Stop();
+
+    // The panel over the chart, with "Ferma", and the pacing it shows.
+    DrawingProgress& Progress() const { return *progress_; }
+
+    // The threads that evaluate a curve ahead of its drawing. None unless
+    // set: measured on two cores, where the machine's other work shares
+    // them, workers cost more than they save (bench/DrawingBench.cpp), so
+    // the window's thread evaluates, between its answers.
+    int Workers() const { return workers_; }
+    void SetWorkers(int workers) { workers_ = workers; }
+
+signals:
+    void runningChanged(bool running);
+
+private:
+    DrawingProgress* progress_;
+    DrawingRecord record_;
+    int workers_ = 0;
+    // The sample the running drawing's curve reached, counted from 0 in the
+    // order they are taken: after a fault, the one whose fault ended it.
+    std::int64_t sampleReached_ = -1;
+    bool curveStopped_ = false;  // before its end, at sampleReached_
+};
