@@ -10,6 +10,7 @@
 
 #include "export/CommandLine.h"
 #include "export/ExportCommand.h"
+#include "export/ExportTexts.h"
 #include "platform/FormatSettings.h"
 #include "UVarnek.h"
 
@@ -73,14 +74,13 @@ int main(int argc, char* argv[]) {
         std::cout << VersionText();
         return 0;
     case StartAction::Misuse:
-        std::cerr << "varnek: " << line.problem << ". " << UsageText();
+        std::cerr << MisuseText(line.problem);
         return kUsageExitStatus;
     case StartAction::Export:
         return RunExportCommand(argv[0], line);
     case StartAction::OpenWindow:
         if (!line.values.empty()) {
-            std::cerr << "varnek: l'opzione " << line.values.begin()->first
-                      << " vale solo con --export. " << UsageText();
+            std::cerr << MisuseText(OptionOnlyWithExport(line.values.begin()->first));
             return kUsageExitStatus;
         }
         break;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/ChartDrawing.h"
+#include "chart/ChartTexts.h"
 #include "chart/CurveRows.h"
 #include "platform/FloatFault.h"
 #include "platform/FloatToStr.h"
@@ -13,13 +14,11 @@ using platform::Extended;
 
 namespace {
 
-const QString kNoValue = QStringLiteral("—");
-
 // X and F(x) with 6 significant digits, fixed below 10^6; Y with 4, fixed
 // below 10^4; beyond, the axis labels' exponent form.
 QString Number(std::optional<double> value, int digits, char separator) {
     if (!value)
-        return kNoValue;
+        return QString::fromUtf8(kNoValue);
     return QString::fromStdString(platform::FormatSignificant(*value, digits, digits, separator));
 }
 
@@ -88,7 +87,7 @@ ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
         y = static_cast<double>(Extended{settings.yFullScale} * (half - row) / half);
 
     ChartReading reading;
-    reading.text = QStringLiteral("X = %1   Y = %2")
+    reading.text = QString::fromUtf8(kReadingXY)
                        .arg(Number(x, 6, decimalSeparator), Number(y, 4, decimalSeparator));
     if (drawing.kind != DrawingKind::GridAndCurve)
         return reading;
@@ -96,7 +95,7 @@ ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
     std::optional<double> f;
     if (x && hasScale)
         f = FormulaAt(drawing, *x);
-    reading.text += QStringLiteral("\nF(x) = ") + Number(f, 6, decimalSeparator);
+    reading.text += QString::fromUtf8(kReadingFormula) + Number(f, 6, decimalSeparator);
     if (f) {
         const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);
         if (curveRow && *curveRow >= 0 && *curveRow < plotHeight)

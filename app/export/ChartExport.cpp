@@ -1,6 +1,5 @@
 #include "export/ChartExport.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,27 +10,6 @@
 #include "chart/RecordedDrawing.h"
 
 namespace {
-
-struct FormatFile {
-    ChartFormat format;
-    const char* suffix;
-};
-
-const FormatFile kFormatFiles[] = {
-    {ChartFormat::Png, "png"}, {ChartFormat::Png2x, "png"}, {ChartFormat::Png4x, "png"},
-    {ChartFormat::Svg, "svg"}, {ChartFormat::Pdf, "pdf"},
-};
-
-int ScaleOf(ChartFormat format) {
-    switch (format) {
-    case ChartFormat::Png2x:
-        return 2;
-    case ChartFormat::Png4x:
-        return 4;
-    default:
-        return 1;
-    }
-}
 
 // The recorded drawing as vector lines and text: one painter unit to a pixel
 // of the design's chart, on a device whose unit is a point.
@@ -66,21 +44,6 @@ bool WritePdf(QIODevice& device, const DrawingRecord& drawing) {
 
 }  // namespace
 
-std::optional<ChartFormat> FormatOfFileName(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const FormatFile& file : kFormatFiles)
-        if (suffix == QLatin1String(file.suffix))
-            return file.format;
-    return std::nullopt;
-}
-
-QString SuffixOf(ChartFormat format) {
-    for (const FormatFile& file : kFormatFiles)
-        if (file.format == format)
-            return QLatin1String(file.suffix);
-    return {};
-}
-
 RenderedChart RenderChart(const DrawingRecord& drawing, int scale) {
     RenderedChart chart{QImage(kChartSize * scale, QImage::Format_RGB32), std::nullopt};
     chart.image.fill(Qt::white);
@@ -98,7 +61,7 @@ bool WriteChart(QIODevice& device, ChartFormat format, const QImage& retained,
         return retained.save(&device, "PNG");
     case ChartFormat::Png2x:
     case ChartFormat::Png4x:
-        return RenderChart(drawing, ScaleOf(format)).image.save(&device, "PNG");
+        return RenderChart(drawing, EntryOf(format).scale).image.save(&device, "PNG");
     case ChartFormat::Svg:
         return WriteSvg(device, drawing);
     case ChartFormat::Pdf:

@@ -10,18 +10,12 @@
 #include <string>
 
 #include "chart/DrawingRecord.h"
+#include "export/ChartFormats.h"
 
 class QIODevice;
 
-enum class ChartFormat { Png, Png2x, Png4x, Svg, Pdf };
-
 // The design's chart: 600 x 400 pixels, or points on a vector page.
 inline constexpr QSize kChartSize(600, 400);
-
-// The format a file name's extension asks for (".png" is Png), if any.
-std::optional<ChartFormat> FormatOfFileName(const QString& fileName);
-// The extension of a format's files, without its dot.
-QString SuffixOf(ChartFormat format);
 
 // The recorded drawing made again on a canvas of kChartSize x scale pixels,
 // its font scaled the same way, and the message of a fault that ended it.

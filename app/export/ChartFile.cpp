@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "export/ExportTexts.h"
+
 namespace {
 
 // The common causes in the user's words; others as the system gives them.
@@ -11,24 +13,24 @@ QString Reason(int error, const QString& systemText) {
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("permesso negato");
+        return QString::fromUtf8(kPermissionDenied);
     case EROFS:
-        return QStringLiteral("il disco è di sola lettura");
+        return QString::fromUtf8(kReadOnlyDisk);
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("la cartella non esiste");
+        return QString::fromUtf8(kNoSuchFolder);
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("il disco è pieno");
+        return QString::fromUtf8(kDiskFull);
     case EISDIR:
-        return QStringLiteral("al suo posto c'è una cartella");
+        return QString::fromUtf8(kFolderInTheWay);
     default:
         return systemText;
     }
 }
 
 QString Failure(const QString& path, int error, const QString& systemText) {
-    return QStringLiteral("Impossibile salvare «%1»: %2.")
+    return QString::fromUtf8(kSaveFailed)
         .arg(QFileInfo(path).fileName(), Reason(error, systemText));
 }
 

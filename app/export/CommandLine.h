@@ -37,4 +37,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 
 // One paragraph on how to start the program.
 std::string UsageText();
+// A command line's problem as the program reports it, the usage after it.
+std::string MisuseText(const std::string& problem);
 std::string VersionText();

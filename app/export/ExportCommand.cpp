@@ -1,11 +1,14 @@
 #include "export/ExportCommand.h"
 
+#include "export/ExportTexts.h"
+
 #include <QString>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "export/ChartExport.h"
+#include "export/ChartFormats.h"
 #include "export/ChartFile.h"
 #include "platform/ErrorBoxText.h"
 #include "chart/FormulaBytes.h"
@@ -44,23 +47,17 @@ int Choice(const CommandLine& line, std::string_view option, int fallback,
     for (const int value : allowed)
         if (*text == std::to_string(value))
             return value;
-    throw UsageError{"valore non ammesso per " + std::string(option) + ": \"" + *text + "\""};
+    throw UsageError{ValueNotAllowed(std::string(option), *text)};
 }
 
 ChartFormat FormatOf(const std::string& file, int scale) {
-    const std::optional<ChartFormat> format = FormatOfFileName(QString::fromLocal8Bit(file));
+    const QString name = QString::fromLocal8Bit(file);
+    if (!FormatOfFileName(name))
+        throw UsageError{NoChartExtension(file)};
+    const std::optional<ChartFormat> format = FormatOfFileName(name, scale);
     if (!format)
-        throw UsageError{"il file \"" + file + "\" non ha un'estensione .png, .svg o .pdf"};
-    if (*format != ChartFormat::Png && scale != 1)
-        throw UsageError{"--scale vale solo per un file .png"};
-    switch (scale) {
-    case 2:
-        return ChartFormat::Png2x;
-    case 4:
-        return ChartFormat::Png4x;
-    default:
-        return *format;
-    }
+        throw UsageError{kScaleOnlyForPng};
+    return *format;
 }
 
 ExportRequest ReadRequest(const CommandLine& line) {
@@ -75,8 +72,7 @@ ExportRequest ReadRequest(const CommandLine& line) {
     request.start = ValueOf(line, "--start");
     request.yscale = ValueOf(line, "--yscale");
     if (request.formula && !request.yscale)
-        throw UsageError{
-            "--formula vuole anche --yscale: con fondo scala 0 la curva non si disegna"};
+        throw UsageError{kFormulaWantsYScale};
     return request;
 }
 
@@ -113,7 +109,7 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
     try {
         request = ReadRequest(line);
     } catch (const UsageError& error) {
-        errors << "varnek: " << error.problem << ". " << UsageText();
+        errors << MisuseText(error.problem);
         return kUsageExitStatus;
     }
 
@@ -124,9 +120,7 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
         std::uint8_t error = 0;
         fcalcd::CheckFormula(formula, error);
         if (error != 0)
-            return Fail(errors,
-                        "F(x) errata (posizione " +
-                            std::to_string(fcalcd::FormulaErrorPosition(formula) + 1) + ")",
+            return Fail(errors, FormulaRefusedAt(fcalcd::FormulaErrorPosition(formula) + 1),
                         kFormulaRefusedStatus);
         drawing.kind = DrawingKind::GridAndCurve;
         drawing.framedFormula = fcalcd::FramedFormula;

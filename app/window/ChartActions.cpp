@@ -7,51 +7,40 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <iterator>
 
 #include "export/ChartFile.h"
+#include "export/ChartFormats.h"
+#include "window/WindowTexts.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/PaintBox.h"
 
 namespace {
 
-struct FileType {
-    ChartFormat format;
-    const char* filter;
-};
-
-const FileType kFileTypes[] = {
-    {ChartFormat::Png, "Immagine PNG (*.png)"},
-    {ChartFormat::Png2x, "Immagine PNG doppia risoluzione, 1200 × 800 (*.png)"},
-    {ChartFormat::Png4x, "Immagine PNG quadrupla risoluzione, 2400 × 1600 (*.png)"},
-    {ChartFormat::Svg, "Disegno vettoriale SVG (*.svg)"},
-    {ChartFormat::Pdf, "Documento PDF (*.pdf)"},
-};
-
-const FileType& TypeOfFilter(const QString& filter) {
-    for (const FileType& type : kFileTypes)
-        if (filter == QString::fromUtf8(type.filter))
-            return type;
-    return kFileTypes[0];
+// The format of a filter the dialog lists; the first for any other.
+ChartFormat FormatOfFilter(const QString& filter) {
+    for (const ChartFormatEntry& entry : ChartFormats())
+        if (filter == DialogFilter(entry))
+            return entry.format;
+    return ChartFormats().front().format;
 }
 
 // The save dialog: the name keeps the chosen type's extension, one is added
 // when the name has none, and replacing a file is asked about first.
 std::optional<ChartFileChoice> AskForFile(QWidget* parent, const QString& folder) {
-    QFileDialog dialog(parent, QStringLiteral("Salva grafico"));
+    QFileDialog dialog(parent, QString::fromUtf8(kSaveDialogCaption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // the same behaviour on every desktop
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const FileType& type : kFileTypes)
-        filters << QString::fromUtf8(type.filter);
+    for (const ChartFormatEntry& entry : ChartFormats())
+        filters << DialogFilter(entry);
     dialog.setNameFilters(filters);
     dialog.setDirectory(folder);
     dialog.setDefaultSuffix(SuffixOf(ChartFormat::Png));
-    dialog.selectFile(QStringLiteral("grafico.png"));
+    dialog.selectFile(QString::fromUtf8(kDefaultChartFile));
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-            const QString suffix = SuffixOf(TypeOfFilter(filter).format);
+            const QString suffix = SuffixOf(FormatOfFilter(filter));
             dialog.setDefaultSuffix(suffix);
             const QStringList chosen = dialog.selectedFiles();
             if (!chosen.isEmpty() && FormatOfFileName(chosen.first()))
@@ -60,7 +49,7 @@ std::optional<ChartFileChoice> AskForFile(QWidget* parent, const QString& folder
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ChartFileChoice{dialog.selectedFiles().first(),
-                           TypeOfFilter(dialog.selectedNameFilter()).format};
+                           FormatOfFilter(dialog.selectedNameFilter())};
 }
 
 QAction* MakeAction(QWidget* window, const char* text, QKeySequence keys) {
@@ -79,8 +68,8 @@ ChartActions::ChartActions(QWidget* window, platform::TPaintBox* chart,
     : QObject(window),
       chart_(chart),
       drawing_(drawing),
-      copy_(MakeAction(window, "Copia grafico", QKeySequence::Copy)),
-      save_(MakeAction(window, "Salva grafico…", QKeySequence::Save)),
+      copy_(MakeAction(window, kCopyChart, QKeySequence::Copy)),
+      save_(MakeAction(window, kSaveChart, QKeySequence::Save)),
       chooser_(AskForFile),
       folder_(QDir::homePath()) {
     connect(copy_, &QAction::triggered, this, &ChartActions::CopyChart);

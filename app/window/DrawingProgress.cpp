@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "window/WindowTexts.h"
+
 namespace {
 
 // How often the events waiting are handled while a curve is drawn.
@@ -77,7 +79,7 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(QRect(10, 6, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Disegno della curva: %1 %").arg(percent_));
+                         QString::fromUtf8(kCurveProgress).arg(percent_));
         const QRect bar(10, 30, 200, 14);
         painter.setPen(colours.color(QPalette::Dark));
         painter.setBrush(QColor(Qt::white));
@@ -94,7 +96,7 @@ private:
 DrawingProgress::DrawingProgress(QWidget* chart, QPushButton* exitButton)
     : QObject(chart), panel_(new Panel(chart)), exitButton_(exitButton) {
     PntProgresso = panel_;
-    btnFerma = new QPushButton(QStringLiteral("Ferma"), panel_);
+    btnFerma = new QPushButton(QString::fromUtf8(kStopDrawing), panel_);
     btnFerma->setObjectName(QStringLiteral("btnFerma"));
     btnFerma->setGeometry(220, 14, 70, 28);
     btnFerma->setFocusPolicy(Qt::NoFocus);  // the design's tab order stays as it is
