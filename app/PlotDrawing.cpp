@@ -1,11 +1,11 @@
 #include "PlotDrawing.h"
 
-#include "chart/CurveValues.h"
-#include "window/DrawingSession.h"
-#include "widgets/PaintBox.h"
-#include "chart/RecordedDrawing.h"
 #include "UVarnek.h"
+#include "chart/CurveValues.h"
+#include "chart/RecordedDrawing.h"
 #include "fcalcd.h"
+#include "widgets/PaintBox.h"
+#include "window/DrawingSession.h"
 
 double LogSpan = 0;
 std::int32_t PixelsPerLnUnit = 0;
@@ -27,7 +27,7 @@ PlotSettings WindowSettings(std::int32_t decades, double startDecade) {
 // written back when it ends, by a fault too, so that each global holds what
 // the steps before the fault set.
 class WindowWorkingValues {
-public:
+  public:
     WindowWorkingValues()
         : values{LogSpan, PixelsPerLnUnit, DecadeBase, YLabelStep, YLabelSpacing} {}
     ~WindowWorkingValues() {

@@ -7,21 +7,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-
 #include <utility>
 
+#include "PlotDrawing.h"
+#include "chart/FormulaBytes.h"
+#include "fcalcd.h"
+#include "platform/FormatSettings.h"
+#include "platform/StrToNum.h"
+#include "platform/XMath.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/PaintBox.h"
 #include "window/ChartActions.h"
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
-#include "widgets/ErrorBox.h"
-#include "platform/FormatSettings.h"
-#include "chart/FormulaBytes.h"
-#include "widgets/PaintBox.h"
-#include "PlotDrawing.h"
-#include "platform/StrToNum.h"
 #include "window/WindowFrame.h"
-#include "platform/XMath.h"
-#include "fcalcd.h"
 
 std::int32_t DecadeCount = 2;
 double StartDecade = 0.1;
@@ -36,7 +35,7 @@ TFrmPianoCart* FrmPianoCart = nullptr;
 
 namespace {
 
-constexpr QPoint kRestoredTopLeft(186, 167);   // of the frame
+constexpr QPoint kRestoredTopLeft(186, 167);    // of the frame
 constexpr QSize kRestoredOuterSize(1092, 673);  // frame included
 
 }  // namespace
@@ -66,9 +65,9 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
 void TFrmPianoCart::TieCommands() {
     using F = TFrmPianoCart;
     const std::pair<QPushButton*, void (F::*)()> buttons[] = {
-        {btnAssiLog, &F::btnAssiLogClick},   {btnInserisciF, &F::btnInserisciFClick},
+        {btnAssiLog, &F::btnAssiLogClick},       {btnInserisciF, &F::btnInserisciFClick},
         {btnCoordinate, &F::btnCoordinateClick}, {BtnDisegna, &F::BtnDisegnaClick},
-        {BtnCancella, &F::BtnCancellaClick}, {BtnEsci, &F::BtnEsciClick},
+        {BtnCancella, &F::BtnCancellaClick},     {BtnEsci, &F::BtnEsciClick},
     };
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, [this, handler] { Command(handler); });
@@ -182,8 +181,7 @@ void TFrmPianoCart::btnInserisciFClick() {
         txtFunzione->setFocus();
         // The cursor stands where the check refused the formula; the box
         // holds one character for each of the formula's bytes.
-        txtFunzione->setCursorPosition(
-            static_cast<int>(fcalcd::FormulaErrorPosition(FormulaText)));
+        txtFunzione->setCursorPosition(static_cast<int>(fcalcd::FormulaErrorPosition(FormulaText)));
     } else {
         txtValidita->setText(QString::fromUtf8(kFormulaAccepted));
     }

@@ -5,7 +5,6 @@
 
 #include <QMargins>
 #include <QWidget>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,7 +31,7 @@ extern std::uint8_t FormulaError;  // 0 accepted, 1 rejected
 class TFrmPianoCart : public QWidget, public DesignedControls {
     Q_OBJECT
 
-public:
+  public:
     explicit TFrmPianoCart(QWidget* parent = nullptr);
 
     ChartReadout* Readout;
@@ -61,16 +60,16 @@ public:
     void BtnCancellaClick();
     void BtnEsciClick();
 
-signals:
+  signals:
     void drawingStateChanged(bool running);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // Gives the restored window its designed outer size, once the window
     // system's frame is known.
     void FitRestoredFrame();

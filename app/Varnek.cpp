@@ -5,14 +5,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
 #include <iostream>
 
+#include "UVarnek.h"
 #include "export/CommandLine.h"
 #include "export/ExportCommand.h"
 #include "export/ExportTexts.h"
 #include "platform/FormatSettings.h"
-#include "UVarnek.h"
 
 namespace {
 

@@ -12,10 +12,9 @@
 // on one worker per core, timed on the wall clock; the counters give the
 // medians and the speed-up of the workers over the window's thread.
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,11 +24,11 @@
 #include <thread>
 #include <vector>
 
-#include "window/DrawingSession.h"
-#include "widgets/PaintBox.h"
 #include "PlotDrawing.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
+#include "widgets/PaintBox.h"
+#include "window/DrawingSession.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/FloatToStr.h"
 #include "SameDouble.h"
+#include "platform/FloatToStr.h"
 #include "platform/StrToNum.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "chart/CurveRuns.h"
 #include "chart/CurveSamples.h"
 #include "chart/CurveValues.h"
+#include "chart/PlotScale.h"
 #include "platform/FloatToStr.h"
 #include "platform/FormatSettings.h"
-#include "chart/PlotScale.h"
 #include "platform/XMath.h"
 
 using platform::Extended;
@@ -19,8 +19,8 @@ using platform::StoreDouble;
 
 namespace {
 
-constexpr int kLinesPerDecade = 9;                // at 1 x .. 9 x the decade's value
-constexpr int kYLabelPairs = 5;                   // labels above and below the axis
+constexpr int kLinesPerDecade = 9;  // at 1 x .. 9 x the decade's value
+constexpr int kYLabelPairs = 5;     // labels above and below the axis
 // Samples evaluated before they are drawn: little is evaluated in vain after
 // a fault that ends the curve.
 constexpr std::int64_t kEvaluationRun = 512;
@@ -140,9 +140,8 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
                    alwaysFaults ? 0 : pacing.workers);
 
     for (std::int64_t first = 0; first < end; first += runLength) {
-        const SampleValues* run = runs.Await(first, [&] {
-            return pacing.watcher == nullptr || pacing.watcher->GoOn(first, end);
-        });
+        const SampleValues* run = runs.Await(
+            first, [&] { return pacing.watcher == nullptr || pacing.watcher->GoOn(first, end); });
         if (run == nullptr) {
             sampleReached = first;
             return;

@@ -37,10 +37,10 @@ void DrawLogGrid(platform::TCanvas& canvas, QSize size, const PlotSettings& sett
 // before each run of samples and every few milliseconds while the values of
 // the next are awaited, on the drawing's thread.
 class CurveWatcher {
-public:
+  public:
     virtual bool GoOn(std::int64_t drawn, std::int64_t total) = 0;
 
-protected:
+  protected:
     ~CurveWatcher() = default;
 };
 

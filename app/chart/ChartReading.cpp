@@ -5,10 +5,10 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartTexts.h"
 #include "chart/CurveRows.h"
+#include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/FloatToStr.h"
 #include "platform/XMath.h"
-#include "fcalcd.h"
 
 using platform::Extended;
 

@@ -11,7 +11,7 @@
 #include "platform/XMath.h"
 
 class CurveRows {
-public:
+  public:
     CurveRows(std::int32_t height, double yFullScale) : height_(height) {
         // The same quotient for every sample: worked out once, and a fault
         // of it kept for the first sample, after that sample's evaluation.
@@ -32,7 +32,7 @@ public:
         return RowOfScaled(platform::StoreDouble(scale_ * f));
     }
 
-private:
+  private:
     // A row beyond the 32-bit range, t / 2 beyond the 64-bit range included,
     // is held far off the surface on its own side, so that the segment still
     // runs toward the edge and nothing wraps.
@@ -55,4 +55,3 @@ private:
     platform::Extended scale_ = 0;
     std::optional<platform::FloatFault> fault_;
 };
-

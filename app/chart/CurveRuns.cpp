@@ -1,7 +1,6 @@
 #include "chart/CurveRuns.h"
 
 #include <QThread>
-
 #include <algorithm>
 #include <chrono>
 

@@ -26,7 +26,7 @@ class PreparedFormula;
 }
 
 class CurveRuns {
-public:
+  public:
     // Runs of `runLength` samples over samples [0, end) of the table, end <=
     // samples.Total(); none beyond samples.Taken() is evaluated. With no
     // workers each run is evaluated when it is asked for.
@@ -48,7 +48,7 @@ public:
     // follows may need, though an evaluation itself does not recurse.
     static const std::size_t kWorkerStack;
 
-private:
+  private:
     void Work();
     bool Evaluate(std::int64_t run, SampleValues& out, const std::function<bool()>& goOn) const;
 

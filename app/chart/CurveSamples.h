@@ -18,7 +18,7 @@ struct CurveSample {
 };
 
 class CurveSamples {
-public:
+  public:
     static constexpr int kPerDecade = 901;  // from the decade's value to ten times it
 
     // A fault that taking a sample raises, before the sample's evaluation.
@@ -41,7 +41,7 @@ public:
     double DecadeBaseOf(std::int64_t k) const { return decadeBases_[k / kPerDecade]; }
     const std::optional<Fault>& SamplingFault() const { return fault_; }
 
-private:
+  private:
     std::int64_t total_ = 0;
     std::vector<CurveSample> samples_;
     std::vector<double> decadeBases_;

@@ -34,6 +34,6 @@ std::optional<ChartFormat> FormatOfFileName(const QString& fileName, std::option
 QString SuffixOf(ChartFormat format) { return QLatin1String(EntryOf(format).suffix); }
 
 QString DialogFilter(const ChartFormatEntry& entry) {
-    return QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(entry.label),
-                                           QLatin1String(entry.suffix));
+    return QStringLiteral("%1 (*.%2)")
+        .arg(QString::fromUtf8(entry.label), QLatin1String(entry.suffix));
 }

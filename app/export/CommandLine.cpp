@@ -6,9 +6,9 @@
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--help"},          {"--version"},       {"--export", true}, {"--formula", true},
-        {"--decades", true}, {"--start", true},   {"--yscale", true}, {"--ticks", true},
-        {"--scale", true},
+        {"--help"},          {"--version"},       {"--export", true},
+        {"--formula", true}, {"--decades", true}, {"--start", true},
+        {"--yscale", true},  {"--ticks", true},   {"--scale", true},
     };
     return options;
 }

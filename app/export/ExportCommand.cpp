@@ -1,19 +1,18 @@
 #include "export/ExportCommand.h"
 
-#include "export/ExportTexts.h"
-
 #include <QString>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "export/ChartExport.h"
-#include "export/ChartFormats.h"
-#include "export/ChartFile.h"
-#include "platform/ErrorBoxText.h"
 #include "chart/FormulaBytes.h"
-#include "platform/StrToNum.h"
+#include "export/ChartExport.h"
+#include "export/ChartFile.h"
+#include "export/ChartFormats.h"
+#include "export/ExportTexts.h"
 #include "fcalcd.h"
+#include "platform/ErrorBoxText.h"
+#include "platform/StrToNum.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "export/ChartFile.h"
 #include "export/ChartFormats.h"
-#include "window/WindowTexts.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/PaintBox.h"
+#include "window/WindowTexts.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "export/ChartExport.h"
 #include "chart/DrawingRecord.h"
+#include "export/ChartExport.h"
 
 class QAction;
 class QWidget;

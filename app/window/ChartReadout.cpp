@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-
 #include <cmath>
 
 #include "chart/ChartReading.h"
@@ -23,7 +22,7 @@ const QColor kMarkerColour(200, 0, 0);
 // lets the mouse through and paints nothing but the marker, so the chart's
 // image stays as drawn.
 class ChartReadout::Marker : public QWidget {
-public:
+  public:
     explicit Marker(QWidget* chart) : QWidget(chart) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -36,7 +35,7 @@ public:
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         if (!column_)
             return;
@@ -58,7 +57,7 @@ protected:
         }
     }
 
-private:
+  private:
     std::optional<int> column_;
     std::optional<std::int32_t> curveRow_;
 };

@@ -49,7 +49,7 @@ bool IsInput(QEvent::Type type) {
 // Over the middle of the chart, painted apart from its image: how far the
 // curve has come, in words and as a bar, and the button that stops it.
 class DrawingProgress::Panel : public QWidget {
-public:
+  public:
     explicit Panel(QWidget* chart) : QWidget(chart) {
         setObjectName(QStringLiteral("PntProgresso"));
         setAutoFillBackground(false);
@@ -70,7 +70,7 @@ public:
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QPalette& colours = palette();
@@ -89,7 +89,7 @@ protected:
                          colours.color(QPalette::Highlight));
     }
 
-private:
+  private:
     int percent_ = 0;
 };
 
@@ -158,9 +158,8 @@ bool DrawingProgress::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     const bool ownControl = watched == btnFerma || watched == exitButton_;
-    const bool mouse = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonRelease ||
-                       event->type() == QEvent::MouseButtonDblClick ||
-                       event->type() == QEvent::MouseMove;
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+        event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove;
     return !(ownControl && mouse);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 // The pacing of a drawing in progress, the drawing session's part that the
-// user sees. While its curve is drawn the window keeps answering: every few milliseconds the events waiting are handled, after a
-// while a panel over the chart shows how far the curve has come, and Escape
-// or its "Ferma" stops the drawing where it stands. Meanwhile every other
-// input is refused (eaten, not kept for later), except the window's closing
-// and the button given as the way out, which stop the drawing too.
+// user sees. While its curve is drawn the window keeps answering: every few milliseconds the events
+// waiting are handled, after a while a panel over the chart shows how far the curve has come, and
+// Escape or its "Ferma" stops the drawing where it stands. Meanwhile every other input is refused
+// (eaten, not kept for later), except the window's closing and the button given as the way out,
+// which stop the drawing too.
 
 #include <QElapsedTimer>
 #include <QObject>
-
 #include <cstdint>
 
 #include "chart/ChartDrawing.h"
@@ -20,7 +19,7 @@ class QWidget;
 class DrawingProgress : public QObject, public CurveWatcher {
     Q_OBJECT
 
-public:
+  public:
     // The panel is painted over `chart`; `exitButton` stays usable.
     DrawingProgress(QWidget* chart, QPushButton* exitButton);
 
@@ -42,10 +41,10 @@ public:
     QWidget* PntProgresso;  // the panel
     QPushButton* btnFerma;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     class Panel;
 
     Panel* panel_;

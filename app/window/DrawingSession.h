@@ -6,7 +6,6 @@
 // at a time; the readout, the chart actions and a redraw read its record.
 
 #include <QObject>
-
 #include <cstdint>
 #include <functional>
 
@@ -23,7 +22,7 @@ class TPaintBox;
 class DrawingSession : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // The progress panel is painted over `chart`; `exitButton` stays usable
     // while a drawing runs.
     DrawingSession(platform::TPaintBox* chart, QPushButton* exitButton);
@@ -45,8 +44,7 @@ public:
 
     // A curve step: draws with the session's pacing and follows, in
     // sampleReached, the samples as they are taken.
-    using CurveStep =
-        std::function<void(const CurvePacing& pacing, std::int64_t& sampleReached)>;
+    using CurveStep = std::function<void(const CurvePacing& pacing, std::int64_t& sampleReached)>;
     void DrawCurve(const CurveStep& draw);
 
     // Asks the running drawing to stop; it does so before its next run of
@@ -63,10 +61,10 @@ public:
     int Workers() const { return workers_; }
     void SetWorkers(int workers) { workers_ = workers; }
 
-signals:
+  signals:
     void runningChanged(bool running);
 
-private:
+  private:
     DrawingProgress* progress_;
     DrawingRecord record_;
     int workers_ = 0;

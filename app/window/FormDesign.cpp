@@ -13,13 +13,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
-
 #include <iterator>
 #include <limits>
 
-#include "window/ButtonKeys.h"
 #include "chart/DesignFont.h"
 #include "widgets/PaintBox.h"
+#include "window/ButtonKeys.h"
 
 namespace {
 
@@ -85,52 +84,118 @@ constexpr Look kBig{.pixelSize = 13, .bold = true};
 constexpr Look kBigItalic{.pixelSize = 13, .bold = true, .italic = true};
 
 const LabelDesign kLabels[] = {
-    {&F::lblTesto, "lblTesto", {232, 8, 439, 24}, "Diagramma Logaritmico di una funzione Y=F(x)",
-     {.pixelSize = 19, .bold = true}, clRed},
-    {&F::lblScriviFn, "lblScriviFn", {144, 56, 239, 13},
-     "Scrivi la funzione F(x) nella finestra gialla:", kBold, 0, Paint(clSilver)},
+    {&F::lblTesto,
+     "lblTesto",
+     {232, 8, 439, 24},
+     "Diagramma Logaritmico di una funzione Y=F(x)",
+     {.pixelSize = 19, .bold = true},
+     clRed},
+    {&F::lblScriviFn,
+     "lblScriviFn",
+     {144, 56, 239, 13},
+     "Scrivi la funzione F(x) nella finestra gialla:",
+     kBold,
+     0,
+     Paint(clSilver)},
     {&F::lblValidita, "lblValidita", {576, 56, 82, 13}, "Validità di F(x)", kBold},
     {&F::lblFunzione, "lblFunzione", {16, 72, 116, 16}, "Funzione: Y= --->", kBig, clBlue, kFace},
     {&F::lblAsseX, "lblAsseX", {8, 136, 60, 13}, "Asse  X: Log"},
     {&F::lblDecadi, "lblDecadi", {8, 152, 95, 13}, "Numero Decadi: --->"},
     {&F::lblInizioDec, "lblInizioDec", {8, 192, 128, 13}, "Decade iniziale (es.0,2) --->"},
     {&F::lblAsseY, "lblAsseY", {8, 304, 53, 13}, "Asse Y: Lin"},
-    {&F::lblAvviso1, "lblAvviso1", {16, 504, 439, 13},
-     "Eseguire le operazioni in sequenza cliccando sui tasti dall'alto verso il basso.", kBold,
-     clRed, Paint(clSilver)},
-    {&F::lblAvviso2, "lblAvviso2", {16, 528, 350, 16},
-     "Porre molta attenzione alla scrittura della formula:", kBigItalic, clRed, Paint(clYellow)},
-    {&F::lblAvviso3, "lblAvviso3", {16, 544, 421, 13},
-     "la somma algebrica delle PARENTESI aperte e chiuse deve essere ZERO,", kBold},
-    {&F::lblAvviso4, "lblAvviso4", {16, 560, 401, 13},
-     "i decimali nella scrittura della FUNZIONE sono separati dal PUNTO \".\"", kBold},
-    {&F::lblAvviso5, "lblAvviso5", {16, 576, 442, 13},
-     "I decimali nella scrittura delle COORDINATE sono separati dalIa VIRGOLA \";\"", kBold},
-    {&F::lblautore, "lblautore", {16, 608, 216, 13}, "© 2026 gli autori di Varnek",
-     {.italic = true}, clBlue, Paint(clMoneyGreen)},
-    {&F::lblFun01, "lblFun01", {760, 72, 284, 16}, "Programma di sviluppo di funzioni Y=f(x)",
-     kBigItalic, clMaroon},
-    {&F::lblFun02, "lblFun02", {760, 88, 171, 16}, "su ascisse logaritmiche", kBigItalic,
+    {&F::lblAvviso1,
+     "lblAvviso1",
+     {16, 504, 439, 13},
+     "Eseguire le operazioni in sequenza cliccando sui tasti dall'alto verso il basso.",
+     kBold,
+     clRed,
+     Paint(clSilver)},
+    {&F::lblAvviso2,
+     "lblAvviso2",
+     {16, 528, 350, 16},
+     "Porre molta attenzione alla scrittura della formula:",
+     kBigItalic,
+     clRed,
+     Paint(clYellow)},
+    {&F::lblAvviso3,
+     "lblAvviso3",
+     {16, 544, 421, 13},
+     "la somma algebrica delle PARENTESI aperte e chiuse deve essere ZERO,",
+     kBold},
+    {&F::lblAvviso4,
+     "lblAvviso4",
+     {16, 560, 401, 13},
+     "i decimali nella scrittura della FUNZIONE sono separati dal PUNTO \".\"",
+     kBold},
+    {&F::lblAvviso5,
+     "lblAvviso5",
+     {16, 576, 442, 13},
+     "I decimali nella scrittura delle COORDINATE sono separati dalIa VIRGOLA \";\"",
+     kBold},
+    {&F::lblautore,
+     "lblautore",
+     {16, 608, 216, 13},
+     "© 2026 gli autori di Varnek",
+     {.italic = true},
+     clBlue,
+     Paint(clMoneyGreen)},
+    {&F::lblFun01,
+     "lblFun01",
+     {760, 72, 284, 16},
+     "Programma di sviluppo di funzioni Y=f(x)",
+     kBigItalic,
      clMaroon},
-    {&F::lblFun03, "lblFun03", {760, 128, 273, 13},
-     "I segni delle quattro operazioni sono: + , - , * , /", kBold, clBlue},
-    {&F::lblFun04, "lblFun04", {760, 152, 232, 13}, "Oltre alle comuni espressioni algebriche",
-     kBoldItalic, clBlue},
-    {&F::lblFun05, "lblFun05", {760, 168, 226, 13}, "sono implementate le seguenti funzioni",
-     kBoldItalic, clBlue},
-    {&F::lblFun06, "lblFun06", {760, 184, 139, 13}, "o combinazioni di esse:", kBoldItalic,
+    {&F::lblFun02, "lblFun02", {760, 88, 171, 16}, "su ascisse logaritmiche", kBigItalic, clMaroon},
+    {&F::lblFun03,
+     "lblFun03",
+     {760, 128, 273, 13},
+     "I segni delle quattro operazioni sono: + , - , * , /",
+     kBold,
      clBlue},
-    {&F::lblFun07, "lblFun07", {760, 208, 262, 13},
-     "sin(x); cos(x); tan(x);  sinh(x); cosh(x); tanh(x);", kBold, clBlue},
-    {&F::lblFun08, "lblFun08", {760, 224, 175, 13}, "arcsin(x); arccos(x); arctan(x); ", kBold,
+    {&F::lblFun04,
+     "lblFun04",
+     {760, 152, 232, 13},
+     "Oltre alle comuni espressioni algebriche",
+     kBoldItalic,
      clBlue},
-    {&F::lblFun09, "lblFun09", {760, 240, 192, 13}, "arcsinh(x); arccosh(x); arctanh(x);", kBold,
+    {&F::lblFun05,
+     "lblFun05",
+     {760, 168, 226, 13},
+     "sono implementate le seguenti funzioni",
+     kBoldItalic,
      clBlue},
-    {&F::lblFun10, "lblFun10", {760, 256, 163, 13}, "sqr(x); sqrt(x); exp(x); abs(x);", kBold,
+    {&F::lblFun06, "lblFun06", {760, 184, 139, 13}, "o combinazioni di esse:", kBoldItalic, clBlue},
+    {&F::lblFun07,
+     "lblFun07",
+     {760, 208, 262, 13},
+     "sin(x); cos(x); tan(x);  sinh(x); cosh(x); tanh(x);",
+     kBold,
+     clBlue},
+    {&F::lblFun08,
+     "lblFun08",
+     {760, 224, 175, 13},
+     "arcsin(x); arccos(x); arctan(x); ",
+     kBold,
+     clBlue},
+    {&F::lblFun09,
+     "lblFun09",
+     {760, 240, 192, 13},
+     "arcsinh(x); arccosh(x); arctanh(x);",
+     kBold,
+     clBlue},
+    {&F::lblFun10,
+     "lblFun10",
+     {760, 256, 163, 13},
+     "sqr(x); sqrt(x); exp(x); abs(x);",
+     kBold,
      clBlue},
     {&F::lblFun11, "lblFun11", {760, 272, 128, 13}, "ln(x); log(x); logdue(x);", kBold, clBlue},
-    {&F::lblFun12, "lblFun12", {760, 288, 216, 13}, "nonché la forma (x)^(x) che racchiude",
-     kBold, clBlue},
+    {&F::lblFun12,
+     "lblFun12",
+     {760, 288, 216, 13},
+     "nonché la forma (x)^(x) che racchiude",
+     kBold,
+     clBlue},
     {&F::lblFun13, "lblFun13", {760, 304, 118, 13}, "tutti gli esponenziali.", kBold, clBlue},
     {&F::lblFun20, "lblFun20", {760, 328, 203, 13}, "Poiché l'asse Y è lineare, per avere", kBold},
     {&F::lblFun21, "lblFun21", {760, 344, 188, 13}, "un diagramma in dB è necessario", kBold},
@@ -279,20 +344,19 @@ void MakeTickChoice(QWidget& parent, DesignedControls& form) {
     form.grpAsseY->setGeometry(8, 232, 113, 65);
     // The title sits in the top edge of the frame, so that the buttons placed
     // 16 pixels down stand clear inside it.
-    form.grpAsseY->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px;"
-        " background-color: palette(window); }"));
+    form.grpAsseY->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px;"
+                       " background-color: palette(window); }"));
     form.RbtnAsseY1 = MakeRadio(form.grpAsseY, "RbtnAsseY1", {8, 16, 113, 17}, "10 tacche");
     form.RbtnAsseY2 = MakeRadio(form.grpAsseY, "RbtnAsseY2", {8, 40, 113, 17}, "20 tacche");
 }
 
 void SetTabOrder(const DesignedControls& form) {
     QWidget* const tabOrder[] = {
-        form.BtnEsci,     form.BtnDisegna,    form.BtnCancella, form.txtDecadi,
-        form.btnCoordinate, form.txtInitDec, form.txtYlineare, form.txtFunzione,
-        form.txtValidita, form.btnInserisciF, form.btnAssiLog,  form.RbtnAsseY1,
-        form.RbtnAsseY2};
+        form.BtnEsci,    form.BtnDisegna,  form.BtnCancella, form.txtDecadi,   form.btnCoordinate,
+        form.txtInitDec, form.txtYlineare, form.txtFunzione, form.txtValidita, form.btnInserisciF,
+        form.btnAssiLog, form.RbtnAsseY1,  form.RbtnAsseY2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -1,14 +1,13 @@
 #include "window/WindowFrame.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -25,8 +24,8 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
     static const xcb_atom_t atom = [connection] {
         const char name[] = "_NET_FRAME_EXTENTS";
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection,
-                                  xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr),
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name),
+                                  nullptr),
             &std::free);
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }();
@@ -38,9 +37,8 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
 std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window,
-                                                FrameExtentsAtom(connection), XCB_ATOM_CARDINAL,
-                                                0, 4),
+                               xcb_get_property(connection, 0, window, FrameExtentsAtom(connection),
+                                                XCB_ATOM_CARDINAL, 0, 4),
                                nullptr),
         &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
@@ -50,7 +48,7 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_windo
 }
 
 class FrameWatcher : public QObject, public QAbstractNativeEventFilter {
-public:
+  public:
     FrameWatcher(QWidget* window, std::function<void()> onChange)
         : QObject(window), window_(window), onChange_(std::move(onChange)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -70,7 +68,7 @@ public:
         return false;
     }
 
-private:
+  private:
     QWidget* window_;
     std::function<void()> onChange_;
 };

@@ -3,7 +3,6 @@
 // The frame the window manager puts around the main window.
 
 #include <QMargins>
-
 #include <functional>
 
 class QWidget;

@@ -2,7 +2,6 @@
 
 #include <QFontInfo>
 #include <QString>
-
 #include <algorithm>
 #include <optional>
 
@@ -12,9 +11,7 @@
 
 namespace platform {
 
-QRgb ToQRgb(TColor color) {
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+QRgb ToQRgb(TColor color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 TColor FromQRgb(QRgb rgb) {
     return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8 |

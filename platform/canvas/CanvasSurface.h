@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -20,7 +19,7 @@ class QPainter;
 namespace platform {
 
 class CanvasSurface {
-public:
+  public:
     virtual ~CanvasSurface() = default;
 
     virtual QSize Size() const = 0;

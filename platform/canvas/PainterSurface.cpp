@@ -18,8 +18,8 @@ QPen LinePen(TColor color) {
 // when no part of any length lies inside.
 bool ClipToArea(QLineF& line, const QRectF& area) {
     const double p[] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
-    const double q[] = {line.x1() - area.left(), area.right() - line.x1(),
-                        line.y1() - area.top(), area.bottom() - line.y1()};
+    const double q[] = {line.x1() - area.left(), area.right() - line.x1(), line.y1() - area.top(),
+                        area.bottom() - line.y1()};
     double enter = 0;
     double leave = 1;
     for (int i = 0; i < 4; ++i) {
@@ -77,8 +77,7 @@ void PainterSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
     painter_.drawLine(line);
 }
 
-void PainterSurface::Text(int x, int y, const QString& text, const QFont& font,
-                          TColor background) {
+void PainterSurface::Text(int x, int y, const QString& text, const QFont& font, TColor background) {
     const TextBox box = MeasureText(text, font, painter_.device(), x, y);
     if (!box.Meets(size_))
         return;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-
 #include <exception>
 
 #include "platform/StrToNum.h"

@@ -5,7 +5,6 @@
 // shown in a modal box. No exception ever reaches Qt's event loop.
 
 #include <QString>
-
 #include <functional>
 #include <string>
 

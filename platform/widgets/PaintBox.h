@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <functional>
 
 #include "canvas/Canvas.h"
@@ -16,7 +15,7 @@ namespace platform {
 class TPaintBox : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
     // The drawing surface's size in device pixels (the widget's size scaled
@@ -43,12 +42,12 @@ public:
     qreal DeviceRatio() const;
     void SetDeviceRatioForTest(qreal ratio);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QSize DeviceSize() const;
     // Fits the image when the window moved to a screen of another density.
     void FollowScreen();

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartDrawing.h"
-#include "platform/FloatFault.h"
-#include "platform/FormatSettings.h"
-#include "widgets/PaintBox.h"
 #include "PlotDrawing.h"
 #include "TextRecorder.h"
 #include "UVarnek.h"
+#include "chart/ChartDrawing.h"
 #include "fcalcd.h"
+#include "platform/FloatFault.h"
+#include "platform/FormatSettings.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Drawing {
 };
 
 class ChartDrawingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window_ = std::make_unique<TFrmPianoCart>();
         FrmPianoCart = window_.get();

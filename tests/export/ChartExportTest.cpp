@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "window/ChartActions.h"
-#include "export/ChartExport.h"
-#include "export/ChartFile.h"
 #include "CommandWindowFixture.h"
 #include "chart/DesignFont.h"
+#include "export/ChartExport.h"
+#include "export/ChartFile.h"
+#include "window/ChartActions.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The program's own command line: the parser as plain functions, and the
 // real program started with arguments it does not know.
 
-#include "export/CommandLine.h"
-#include "ShellRun.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "ShellRun.h"
+#include "export/CommandLine.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ TEST(CommandLineTest, WhatEachCommandLineStarts) {
 // "--name=VALUE", the value taken as it is.
 TEST(CommandLineTest, OptionsWithValues) {
     const std::vector<OptionSpec> options = {{"--help"}, {"--decades", true}, {"--formula", true}};
-    const CommandLine line =
-        ParseCommandLine({"--decades", "3", "--formula=-(X)=2"}, options);
+    const CommandLine line = ParseCommandLine({"--decades", "3", "--formula=-(X)=2"}, options);
     ASSERT_EQ(line.action, StartAction::OpenWindow) << line.problem;
     EXPECT_EQ(line.values.at("--decades"), "3");
     EXPECT_EQ(line.values.at("--formula"), "-(X)=2");
@@ -76,8 +75,8 @@ TEST(CommandLineTest, UsageIsOneParagraphNamingEveryOption) {
 // Runs the program with a shell redirection of its output; a window that
 // opened would end by the time limit, with status 124.
 ShellOutcome RunProgram(const std::string& arguments, const std::string& redirection) {
-    return RunShell("QT_QPA_PLATFORM=offscreen timeout 20 '" VARNEK_PROGRAM "' " + arguments +
-                    " " + redirection);
+    return RunShell("QT_QPA_PLATFORM=offscreen timeout 20 '" VARNEK_PROGRAM "' " + arguments + " " +
+                    redirection);
 }
 
 TEST(CommandLineTest, TheProgramRefusesArgumentsItDoesNotKnow) {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "CommandWindowFixture.h"
-#include "export/ExportCommand.h"
 #include "ShellRun.h"
+#include "export/ExportCommand.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/FloatFault.h"
 #include "fcalcd.h"
+#include "platform/FloatFault.h"
 
 namespace fcalcd::testing {
 

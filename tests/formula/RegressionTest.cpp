@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "Evaluator.h"
-#include "FormulaReader.h"
 #include "FormulaGenerator.h"
+#include "FormulaReader.h"
 #include "Outcome.h"
 #include "PlotWorkload.h"
 #include "fcalcd.h"
@@ -52,14 +52,17 @@ const RecordedGroup kRecorded[] = {
 
 constexpr std::size_t kCasesPerBlock = 1024;
 
-double ReadFramedFormula(std::uint8_t& error, double x) { return EvaluateByReading(FramedFormula, error, x); }
+double ReadFramedFormula(std::uint8_t& error, double x) {
+    return EvaluateByReading(FramedFormula, error, x);
+}
 
 // FNV-1a, 64 bits.
 class Digest {
-public:
+  public:
     void Add(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 0x100000001B3ull;
+        for (std::size_t i = 0; i < size; ++i)
+            value_ = (value_ ^ bytes[i]) * 0x100000001B3ull;
     }
     template <typename T>
     void AddValue(const T& value) {
@@ -71,21 +74,24 @@ public:
     }
     std::uint64_t Value() const { return value_; }
 
-private:
+  private:
     std::uint64_t value_ = 0xCBF29CE484222325ull;
 };
 
 std::string Shortened(const std::string& formula) {
     constexpr std::size_t kShown = 80;
-    if (formula.size() <= kShown) return "\"" + formula + "\"";
-    return "\"" + formula.substr(0, kShown) + "...\" (" + std::to_string(formula.size()) + " characters)";
+    if (formula.size() <= kShown)
+        return "\"" + formula + "\"";
+    return "\"" + formula.substr(0, kShown) + "...\" (" + std::to_string(formula.size()) +
+           " characters)";
 }
 
 // The cases of one group, evaluated in order and digested per block; the
 // first block that differs from the recorded digests is listed.
 class Group {
-public:
-    Group(const RecordedGroup& recorded, std::ofstream* caseLog) : recorded_(recorded), caseLog_(caseLog) {}
+  public:
+    Group(const RecordedGroup& recorded, std::ofstream* caseLog)
+        : recorded_(recorded), caseLog_(caseLog) {}
 
     // Checks formula, then evaluates it at each x with the checker's byte,
     // and, when the check rejected it, also with a byte at 0, so that the
@@ -96,13 +102,15 @@ public:
         const auto shared = std::make_shared<const std::string>(formula);
         for (const double x : abscissas) {
             Evaluate(shared, x, formulaError);
-            if (formulaError != 0) Evaluate(shared, x, 0);
+            if (formulaError != 0)
+                Evaluate(shared, x, 0);
         }
     }
 
     // The digests of the blocks, the last one possibly short.
     const std::vector<std::uint64_t>& Blocks() {
-        if (!blockCases_.empty()) CloseBlock();
+        if (!blockCases_.empty())
+            CloseBlock();
         return blocks_;
     }
 
@@ -114,7 +122,7 @@ public:
     // text disagree; empty when they never do.
     const std::string& Disagreement() const { return disagreement_; }
 
-private:
+  private:
     struct Case {
         std::shared_ptr<const std::string> formula;
         double x;
@@ -128,12 +136,13 @@ private:
         }
     };
 
-    void Evaluate(const std::shared_ptr<const std::string>& formula, double x, std::uint8_t startError) {
+    void Evaluate(const std::shared_ptr<const std::string>& formula, double x,
+                  std::uint8_t startError) {
         const Outcome outcome = testing::Observe(EvaluateFormula, startError, x);
         const Outcome read = testing::Observe(ReadFramedFormula, startError, x);
         if (read != outcome && disagreement_.empty()) {
-            disagreement_ = Case{formula, x, startError, outcome}.Describe() + "\n  but the reading gives " +
-                            read.Describe();
+            disagreement_ = Case{formula, x, startError, outcome}.Describe() +
+                            "\n  but the reading gives " + read.Describe();
         }
         block_.AddText(*formula);
         block_.AddValue(x);
@@ -142,18 +151,24 @@ private:
         block_.AddValue(outcome.error);
         block_.AddText(outcome.fault);
         blockCases_.push_back({formula, x, startError, outcome});
-        if (caseLog_ != nullptr) *caseLog_ << recorded_.name << ' ' << blocks_.size() << ' ' << blockCases_.back().Describe() << '\n';
-        if (blockCases_.size() == kCasesPerBlock) CloseBlock();
+        if (caseLog_ != nullptr)
+            *caseLog_ << recorded_.name << ' ' << blocks_.size() << ' '
+                      << blockCases_.back().Describe() << '\n';
+        if (blockCases_.size() == kCasesPerBlock)
+            CloseBlock();
     }
 
     void CloseBlock() {
         const std::size_t b = blocks_.size();
         blocks_.push_back(block_.Value());
-        if (mismatch_.empty() && (b >= recorded_.blocks.size() || recorded_.blocks[b] != blocks_[b])) {
+        if (mismatch_.empty() &&
+            (b >= recorded_.blocks.size() || recorded_.blocks[b] != blocks_[b])) {
             mismatch_ = std::string(recorded_.name) + ": block " + std::to_string(b) + " (cases " +
-                        std::to_string(b * kCasesPerBlock) + " on) differs from the recorded outcomes; "
+                        std::to_string(b * kCasesPerBlock) +
+                        " on) differs from the recorded outcomes; "
                         "one of these changed:\n";
-            for (const Case& c : blockCases_) mismatch_ += "  " + c.Describe() + "\n";
+            for (const Case& c : blockCases_)
+                mismatch_ += "  " + c.Describe() + "\n";
         }
         blockCases_.clear();
         block_ = Digest();
@@ -170,7 +185,8 @@ private:
 
 std::vector<double> Abscissas(Random& random, std::size_t count) {
     std::vector<double> abscissas;
-    for (std::size_t i = 0; i < count; ++i) abscissas.push_back(testing::RandomAbscissa(random));
+    for (std::size_t i = 0; i < count; ++i)
+        abscissas.push_back(testing::RandomAbscissa(random));
     return abscissas;
 }
 
@@ -190,19 +206,22 @@ void GenerateMutated(Group& group) {
     Random random(61216202);
     FormulaGenerator generator(random);
     for (std::size_t i = 0; i < kRandomFormulas; ++i) {
-        const std::string formula = generator.Mutated(generator.WellFormed(1 + static_cast<int>(random.Below(3))));
+        const std::string formula =
+            generator.Mutated(generator.WellFormed(1 + static_cast<int>(random.Below(3))));
         group.Add(formula, Abscissas(random, 2));
     }
 }
 
 void PlotWorkload(Group& group) {
     const std::vector<double> abscissas = workload::PlotAbscissas();
-    for (const workload::NamedFormula& formula : workload::kPlotFormulas) group.Add(formula.text, abscissas);
+    for (const workload::NamedFormula& formula : workload::kPlotFormulas)
+        group.Add(formula.text, abscissas);
 }
 
 std::string Repeat(const std::string& text, int times) {
     std::string repeated;
-    for (int i = 0; i < times; ++i) repeated += text;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
     return repeated;
 }
 
@@ -211,8 +230,8 @@ std::string Repeat(const std::string& text, int times) {
 void DeepNestings(Group& group) {
     const std::vector<double> abscissas = {3, -2, 0, 1e300};
     for (const int depth : {kMaxNesting - 1, kMaxNesting, kMaxNesting + 1}) {
-        for (const std::string open : {"(", "-(", "1*(", "1/(", "X^(", "(-X)^(", "ABS(", "SIN(", "COSH(",
-                                       "(0)^(", "X+("}) {
+        for (const std::string open :
+             {"(", "-(", "1*(", "1/(", "X^(", "(-X)^(", "ABS(", "SIN(", "COSH(", "(0)^(", "X+("}) {
             const std::string nested = Repeat(open, depth) + "X" + std::string(depth, ')');
             group.Add(nested, abscissas);
             group.Add("FACT(171)+" + nested, abscissas);
@@ -221,7 +240,8 @@ void DeepNestings(Group& group) {
         }
         // Half the depth in calls: each is a name and a parenthesis.
         group.Add(Repeat("LN(", depth / 2) + "X" + std::string(depth / 2, ')'), abscissas);
-        group.Add(Repeat("(", depth) + "X" + std::string(depth - 1, ')'), abscissas);  // one ")" short
+        group.Add(Repeat("(", depth) + "X" + std::string(depth - 1, ')'),
+                  abscissas);  // one ")" short
     }
     group.Add(Repeat("SIN", 30000) + "(X)", abscissas);  // names without parentheses nest too
 }
@@ -229,10 +249,12 @@ void DeepNestings(Group& group) {
 TEST(Regression, TodaysOutcomesAreKept) {
     const char* const caseLogPath = std::getenv("VARNEK_REGRESSION_CASES");
     std::ofstream caseLog;
-    if (caseLogPath != nullptr) caseLog.open(caseLogPath);
+    if (caseLogPath != nullptr)
+        caseLog.open(caseLogPath);
     std::ofstream* const log = caseLog.is_open() ? &caseLog : nullptr;
 
-    void (*const generators[])(Group&) = {GenerateWellFormed, GenerateMutated, PlotWorkload, DeepNestings};
+    void (*const generators[])(Group&) = {GenerateWellFormed, GenerateMutated, PlotWorkload,
+                                          DeepNestings};
     ASSERT_EQ(std::size(kRecorded), std::size(generators));
     std::ostringstream record;
     for (std::size_t g = 0; g < std::size(generators); ++g) {
@@ -246,11 +268,14 @@ TEST(Regression, TodaysOutcomesAreKept) {
             record << hex;
         }
         record << "}},\n";
-        EXPECT_EQ(blocks.size(), kRecorded[g].blocks.size()) << kRecorded[g].name << ": the count of blocks";
+        EXPECT_EQ(blocks.size(), kRecorded[g].blocks.size())
+            << kRecorded[g].name << ": the count of blocks";
         EXPECT_TRUE(group.Mismatch().empty()) << group.Mismatch();
-        EXPECT_TRUE(group.Disagreement().empty()) << kRecorded[g].name << ": " << group.Disagreement();
+        EXPECT_TRUE(group.Disagreement().empty())
+            << kRecorded[g].name << ": " << group.Disagreement();
     }
-    if (std::getenv("VARNEK_REGRESSION_RECORD") != nullptr) std::printf("%s", record.str().c_str());
+    if (std::getenv("VARNEK_REGRESSION_RECORD") != nullptr)
+        std::printf("%s", record.str().c_str());
 }
 
 }  // namespace

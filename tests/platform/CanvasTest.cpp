@@ -1,5 +1,3 @@
-#include "canvas/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "TextRecorder.h"
+#include "canvas/Canvas.h"
 
 namespace {
 
@@ -159,7 +158,7 @@ TEST(CanvasTest, ClippedLinesMatchTheWholeLine) {
         int x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {-970, -680, 1037, 723}, {1030, -1180, -965, 1221}, {-1200, 20, 1250, 19},
+        {-970, -680, 1037, 723}, {1030, -1180, -965, 1221},  {-1200, 20, 1250, 19},
         {31, -1250, 28, 1299},   {-1100, 1150, 1163, -1090}, {-900, 1000, 1000, -1000},
     };
     constexpr int kShift = 1300;  // moves every end onto the large surface

@@ -3,12 +3,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
-
 #include <stdexcept>
 
-#include "widgets/ErrorBox.h"
 #include "platform/FloatFault.h"
 #include "platform/StrToNum.h"
+#include "widgets/ErrorBox.h"
 
 namespace {
 
@@ -20,8 +19,9 @@ struct Report {
 // Collects what the commands report instead of showing boxes.
 struct RecordingReporter {
     RecordingReporter() {
-        platform::SetErrorReporter(
-            [this](const QString& text, const QString& caption) { reports.append({text, caption}); });
+        platform::SetErrorReporter([this](const QString& text, const QString& caption) {
+            reports.append({text, caption});
+        });
     }
     ~RecordingReporter() { platform::SetErrorReporter({}); }
     QList<Report> reports;
@@ -32,7 +32,7 @@ struct RecordingReporter {
 class ErrorBoxTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void appendsAPointAfterACharacterAboveIt_data() {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QByteArray>("shown");
@@ -43,8 +43,8 @@ private slots:
         QTest::newRow("point itself") << QByteArray("done.") << QByteArray("done.");
         QTest::newRow("minus, just below") << QByteArray("a-") << QByteArray("a-");
         QTest::newRow("blank") << QByteArray("a ") << QByteArray("a ");
-        QTest::newRow("byte above 127 counts as high") << QByteArray("perch\xC3\xA9")
-                                                       << QByteArray("perch\xC3\xA9.");
+        QTest::newRow("byte above 127 counts as high")
+            << QByteArray("perch\xC3\xA9") << QByteArray("perch\xC3\xA9.");
         QTest::newRow("empty") << QByteArray("") << QByteArray("");
     }
     void appendsAPointAfterACharacterAboveIt() {
@@ -56,12 +56,17 @@ private slots:
     void titleIsTheFileNameUpToItsFirstPoint_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "varnek" << "varnek";
-        QTest::newRow("extension") << "Varnek.exe" << "Varnek";
-        QTest::newRow("upper case") << "VARNEK.EXE" << "Varnek";
-        QTest::newRow("first point only") << "my.tool.bin" << "my";
+        QTest::newRow("plain") << "varnek"
+                               << "varnek";
+        QTest::newRow("extension") << "Varnek.exe"
+                                   << "Varnek";
+        QTest::newRow("upper case") << "VARNEK.EXE"
+                                    << "Varnek";
+        QTest::newRow("first point only") << "my.tool.bin"
+                                          << "my";
         QTest::newRow("accented") << QString::fromUtf8("ÉLAN.x") << QString::fromUtf8("Élan");
-        QTest::newRow("starts with a point") << ".hidden" << "";
+        QTest::newRow("starts with a point") << ".hidden"
+                                             << "";
     }
     void titleIsTheFileNameUpToItsFirstPoint() {
         QFETCH(QString, fileName);

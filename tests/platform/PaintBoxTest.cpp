@@ -5,11 +5,11 @@
 namespace {
 
 class CountingPaintBox : public platform::TPaintBox {
-public:
+  public:
     using TPaintBox::TPaintBox;
     int paints = 0;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         ++paints;
         TPaintBox::paintEvent(event);
@@ -22,7 +22,7 @@ protected:
 class PaintBoxTest : public QObject {
     Q_OBJECT
 
-public:
+  public:
     PaintBoxTest() {
         QFont font = window_.font();
         font.setPixelSize(11);
@@ -32,7 +32,7 @@ public:
         box_->setGeometry(40, 30, 600, 400);
     }
 
-private:
+  private:
     int Ratio() const { return qRound(box_->devicePixelRatio()); }
 
     // What the screen shows of the box, in device pixels.
@@ -45,7 +45,7 @@ private:
     QWidget window_;
     CountingPaintBox* box_;
 
-private slots:
+  private slots:
     void sizeIsInDevicePixels() {
         QCOMPARE(Ratio(), qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2 : 1);
         QCOMPARE(box_->Width(), 600 * Ratio());

@@ -8,8 +8,8 @@
 #include <climits>
 #include <functional>
 
-#include "canvas/Canvas.h"
 #include "TextRecorder.h"
+#include "canvas/Canvas.h"
 
 namespace {
 

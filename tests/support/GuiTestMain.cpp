@@ -1,9 +1,9 @@
 // Runs GoogleTest inside a QApplication, which fonts and widgets need. With
 // no platform chosen the tests draw offscreen, so that listing and running
 // them needs no display.
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

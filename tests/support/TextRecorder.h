@@ -7,7 +7,7 @@
 #include "canvas/Canvas.h"
 
 class TextRecorder {
-public:
+  public:
     explicit TextRecorder(platform::TCanvas& canvas) : canvas_(canvas) {
         canvas_.TextOutObserver = [this](const platform::TextOutCall& call) {
             calls.push_back(call);
@@ -19,6 +19,6 @@ public:
 
     std::vector<platform::TextOutCall> calls;  // every TextOut since it was last cleared
 
-private:
+  private:
     platform::TCanvas& canvas_;
 };

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "CommandWindowFixture.h"
 #include "chart/ChartReading.h"
 #include "window/ChartReadout.h"
-#include "CommandWindowFixture.h"
 
 namespace {
 

@@ -4,31 +4,30 @@
 // settings as at start-up, a comma as decimal separator, and the error
 // boxes' texts collected instead of shown.
 
+#include <gtest/gtest.h>
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "canvas/Canvas.h"
-#include "widgets/ErrorBox.h"
-#include "platform/FormatSettings.h"
-#include "widgets/PaintBox.h"
 #include "StartUpSettings.h"
 #include "TextRecorder.h"
 #include "UVarnek.h"
-#include "window/DrawingSession.h"
+#include "canvas/Canvas.h"
 #include "fcalcd.h"
+#include "platform/FormatSettings.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/PaintBox.h"
+#include "window/DrawingSession.h"
 
 class CommandWindowFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RestoreStartUpSettings();
         platform::DecimalSeparator = ',';
@@ -89,7 +88,7 @@ protected:
 
     TFrmPianoCart window_;
 
-private:
+  private:
     TextRecorder texts_{window_.PntPianoCart->Canvas()};
     std::vector<QString> reports_;
 };

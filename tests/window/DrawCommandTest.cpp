@@ -2,22 +2,21 @@
 // enter the settings, draw the grid and then the curve, all by the keyboard
 // and the mouse, and read the paint box's image.
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "canvas/Canvas.h"
-#include "widgets/ErrorBox.h"
-#include "platform/FormatSettings.h"
-#include "widgets/PaintBox.h"
 #include "StartUpSettings.h"
 #include "TextRecorder.h"
 #include "UVarnek.h"
+#include "canvas/Canvas.h"
+#include "platform/FormatSettings.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ using platform::clSkyBlue;
 using platform::clWhite;
 
 class DrawCommandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RestoreStartUpSettings();  // whatever a test before this one left
         FrmPianoCart = &window_;

@@ -15,7 +15,7 @@ using platform::clBlack;
 using platform::clWhite;
 
 class ExtremeSettingsTest : public CommandWindowFixture {
-protected:
+  protected:
     // Checks the formula and enters the settings: the grid is drawn, or the
     // box that ended the command is returned.
     std::optional<QString> Enter(const QString& formula, const QString& decades,
@@ -165,9 +165,11 @@ TEST_F(ExtremeSettingsTest, StartDecadesAtTheEndsOfTheRange) {
         {"1E-300", "2", {"1E-300", "1E-299"}, std::nullopt, 598},
         {"1E300", "2", {"1E300", "1E301"}, std::nullopt, 598},
         // X passes the double range at 1.8E308, after column 551.
-        {"1E300", "9",
+        {"1E300",
+         "9",
          {"1E300", "1E301", "1E302", "1E303", "1E304", "1E305", "1E306", "1E307", "1E308"},
-         kOverflow, 550},
+         kOverflow,
+         550},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Enter("5", c.decades, c.start, "10"), std::nullopt) << c.start;
@@ -213,14 +215,26 @@ TEST_F(ExtremeSettingsTest, FullScalesAtTheEndsOfTheRange) {
         {"X", "-10", {"-10", "-8", "-6", "-4", "-2"}, std::nullopt, 209, 210},
         // Rows far off the surface: X - 0.5 crosses the axis at column 209
         // in one stroke from the bottom edge to the top.
-        {"X-0.5", "1E-300", {"1E-300", "8E-301", "6E-301", "4E-301", "2E-301"}, std::nullopt,
-         209, 50},
-        {"X-0.5", "-1E-300", {"-1E-300", "-8E-301", "-6E-301", "-4E-301", "-2E-301"},
-         std::nullopt, 209, 350},
+        {"X-0.5",
+         "1E-300",
+         {"1E-300", "8E-301", "6E-301", "4E-301", "2E-301"},
+         std::nullopt,
+         209,
+         50},
+        {"X-0.5",
+         "-1E-300",
+         {"-1E-300", "-8E-301", "-6E-301", "-4E-301", "-2E-301"},
+         std::nullopt,
+         209,
+         350},
         // 400 / 1E-300 x 450000 is beyond the double range; the samples
         // before it lie far above the surface, reached by a stroke up column 0.
-        {"X*1000000", "1E-300", {"1E-300", "8E-301", "6E-301", "4E-301", "2E-301"}, kOverflow,
-         0, 40},
+        {"X*1000000",
+         "1E-300",
+         {"1E-300", "8E-301", "6E-301", "4E-301", "2E-301"},
+         kOverflow,
+         0,
+         40},
         {"X", "1E300", {"1E300", "8E299", "6E299", "4E299", "2E299"}, std::nullopt, -1, 0},
     };
     for (const Case& c : cases) {

@@ -5,20 +5,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
 #include <memory>
 
-#include "widgets/ErrorBox.h"
-#include "widgets/PaintBox.h"
 #include "PlotDrawing.h"
 #include "UVarnek.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/PaintBox.h"
 
 class HighDpiTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TFrmPianoCart> window_;
 
-private slots:
+  private slots:
     void init() {
         platform::SetErrorReporter([](const QString& text, const QString&) {
             QFAIL(qPrintable("unexpected error box: " + text));
@@ -57,7 +56,7 @@ private slots:
         QCOMPARE(chart.pixel(300, 799), black);   // and its bottom edge
         QCOMPARE(chart.pixel(601, 100), black);   // the second decade's line
         QCOMPARE(chart.pixel(602, 100), qRgb(255, 255, 255));
-        QCOMPARE(chart.pixel(700, 400), black);   // the axis
+        QCOMPARE(chart.pixel(700, 400), black);  // the axis
         QCOMPARE(window_->PntPianoCart->Canvas().Font.pixelSize(), 22);
 
         window_->show();

@@ -20,7 +20,7 @@ struct Plot {
 };
 
 class LastDrawingTest : public CommandWindowFixture {
-protected:
+  protected:
     // Checks the formula, enters the settings and runs the command.
     void Run(const Plot& plot) {
         Submit(plot.formula);

@@ -6,7 +6,6 @@
 
 #include <QRadioButton>
 #include <QTimer>
-
 #include <functional>
 
 #include "CommandWindowFixture.h"
@@ -30,7 +29,7 @@ struct Act {
 };
 
 class LongDrawingTest : public CommandWindowFixture {
-protected:
+  protected:
     void SetUp() override {
         CommandWindowFixture::SetUp();
         window_.Session->Progress().SetShowAfter(0);
@@ -70,7 +69,10 @@ protected:
 TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIsRefused) {
     const Act stops[] = {
         {"Escape", [](TFrmPianoCart& w) { QTest::keyClick(w.txtFunzione, Qt::Key_Escape); }},
-        {"Ferma", [](TFrmPianoCart& w) { QTest::mouseClick(w.Session->Progress().btnFerma, Qt::LeftButton); }},
+        {"Ferma",
+         [](TFrmPianoCart& w) {
+             QTest::mouseClick(w.Session->Progress().btnFerma, Qt::LeftButton);
+         }},
     };
     for (const Act& stop : stops) {
         SCOPED_TRACE(stop.name);

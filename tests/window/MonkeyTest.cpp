@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -24,8 +23,8 @@
 #include <sstream>
 
 #include "CommandWindowFixture.h"
-#include "platform/FloatFault.h"
 #include "MonkeyTexts.h"
+#include "platform/FloatFault.h"
 #include "platform/StrToNum.h"
 #include "platform/XMath.h"
 
@@ -87,8 +86,8 @@ struct Settings {
 };
 
 Settings Current() {
-    return {DecadeCount, StartDecade,  YTickCount,             YFullScale, FormulaText,
-            FormulaError, fcalcd::FramedFormula, PlotWidth, PlotHeight};
+    return {DecadeCount,  StartDecade,           YTickCount, YFullScale, FormulaText,
+            FormulaError, fcalcd::FramedFormula, PlotWidth,  PlotHeight};
 }
 
 // The settings that differ, named; doubles compare bit for bit.
@@ -156,12 +155,12 @@ bool SurelyRejected(const QString& formula) {
 
 QString FaultBox(const platform::FloatingPointError& fault) {
     switch (fault.fault()) {
-        case platform::FloatFault::Overflow:
-            return kOverflow;
-        case platform::FloatFault::InvalidOperation:
-            return kInvalid;
-        case platform::FloatFault::DivisionByZero:
-            return kDivisionByZero;
+    case platform::FloatFault::Overflow:
+        return kOverflow;
+    case platform::FloatFault::InvalidOperation:
+        return kInvalid;
+    case platform::FloatFault::DivisionByZero:
+        return kDivisionByZero;
     }
     return {};
 }
@@ -192,9 +191,7 @@ struct Outcome {
 
     static Outcome None() { return {}; }
     static Outcome Box(const QString& text) { return {{text}, false}; }
-    static Outcome Box(const std::optional<QString>& text) {
-        return text ? Box(*text) : None();
-    }
+    static Outcome Box(const std::optional<QString>& text) { return text ? Box(*text) : None(); }
 };
 
 // What an action does to the paint box.
@@ -210,7 +207,7 @@ struct Expected {
 
 class MonkeyTest : public CommandWindowFixture,
                    public ::testing::WithParamInterface<std::uint64_t> {
-protected:
+  protected:
     void SetUp() override {
         CommandWindowFixture::SetUp();
         seed_ = GetParam();
@@ -287,31 +284,30 @@ protected:
         } else {
             box->setText(text);
         }
-        doing_ = std::string(how) + " into " + box->objectName().toStdString() + ": " +
-                 Shown(text);
+        doing_ = std::string(how) + " into " + box->objectName().toStdString() + ": " + Shown(text);
         typed_[box] = box->text();
     }
 
     Expected TypeAnything() {
         switch (Below(5)) {
-            case 0: {
-                const TypedText typed = texts_.ForFormula();
-                Type(window_.txtFunzione, typed.text);
-                formulaVerdict_ = window_.txtFunzione->text() == typed.text ? typed.accepted
-                                                                            : std::nullopt;
-                break;
-            }
-            case 1:
-                Type(window_.txtDecadi, texts_.ForDecades());
-                break;
-            case 2:
-                Type(window_.txtInitDec, texts_.ForFloat(separator_));
-                break;
-            case 3:
-                Type(window_.txtYlineare, texts_.ForFloat(separator_));
-                break;
-            default:
-                Type(window_.txtValidita, texts_.AnyText());
+        case 0: {
+            const TypedText typed = texts_.ForFormula();
+            Type(window_.txtFunzione, typed.text);
+            formulaVerdict_ =
+                window_.txtFunzione->text() == typed.text ? typed.accepted : std::nullopt;
+            break;
+        }
+        case 1:
+            Type(window_.txtDecadi, texts_.ForDecades());
+            break;
+        case 2:
+            Type(window_.txtInitDec, texts_.ForFloat(separator_));
+            break;
+        case 3:
+            Type(window_.txtYlineare, texts_.ForFloat(separator_));
+            break;
+        default:
+            Type(window_.txtValidita, texts_.AnyText());
         }
         return {Outcome::None(), Drawing::Unchanged};
     }
@@ -478,8 +474,8 @@ protected:
         EXPECT_EQ(Differences(model_, Current()), "") << Where();
         for (QLineEdit* box : Boxes())
             EXPECT_TRUE(box->text() == typed_[box])
-                << Where() << box->objectName().toStdString() << " holds "
-                << Shown(box->text()) << " instead of " << Shown(typed_[box]);
+                << Where() << box->objectName().toStdString() << " holds " << Shown(box->text())
+                << " instead of " << Shown(typed_[box]);
         CheckDrawing(expected.drawing, before);
     }
 
@@ -488,10 +484,10 @@ protected:
     MonkeyTexts texts_{random_};
     char separator_ = ',';
     Settings model_;
-    std::map<QLineEdit*, QString> typed_;    // what each box must hold
-    std::optional<bool> formulaVerdict_;     // of the formula box's text, when known
-    std::map<std::string, int> actions_;     // the actions run, by kind
-    std::map<QString, int> boxes_;           // the error boxes seen
+    std::map<QLineEdit*, QString> typed_;  // what each box must hold
+    std::optional<bool> formulaVerdict_;   // of the formula box's text, when known
+    std::map<std::string, int> actions_;   // the actions run, by kind
+    std::map<QString, int> boxes_;         // the error boxes seen
     platform::TColor face_ = 0;
     std::uint64_t index_ = 0;
     std::string doing_;
@@ -510,8 +506,8 @@ TEST_P(MonkeyTest, RandomActionsLeaveTheProgramStandingAndItsSettingsAsTheComman
         std::cout << "[ monkey ]   " << count << " x " << kind << "\n";
     for (const auto& [text, count] : boxes_)
         std::cout << "[ monkey ]   " << count << " x box " << Shown(text) << "\n";
-    EXPECT_FALSE(boxes_.empty())
-        << Where() << "a run that never shows an error box tries too little";
+    EXPECT_FALSE(boxes_.empty()) << Where()
+                                 << "a run that never shows an error box tries too little";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(Seeds()),

@@ -7,35 +7,123 @@ namespace {
 
 using namespace std::string_view_literals;
 
-const char* const kFunctionNames[] = {
-    "ARCTANH", "ARCSINH", "ARCCOSH", "ARCTAN", "ARCSIN", "ARCCOS", "TANH",
-    "SINH",    "COSH",    "TAN",     "SIN",    "COS",    "SQRT",   "SQR",
-    "EXP",     "LOGDUE",  "LOG",     "LN",     "ABS",    "FACT",   "TRONCA"};
+const char* const kFunctionNames[] = {"ARCTANH", "ARCSINH", "ARCCOSH", "ARCTAN", "ARCSIN", "ARCCOS",
+                                      "TANH",    "SINH",    "COSH",    "TAN",    "SIN",    "COS",
+                                      "SQRT",    "SQR",     "EXP",     "LOGDUE", "LOG",    "LN",
+                                      "ABS",     "FACT",    "TRONCA"};
 
 // Formulas whose verdict the formula language fixes.
-const char* const kAccepted[] = {
-    "X", "x", "-(X)", "-(X)^(2)", "-X", "2*X", "20*LOG(X)", "2^(X)", "X^(2)", "(X)^(2)",
-    "X^(2)^(3)", "1/(X*X)", "10*X^(3)-2", "LOG(X)^(2)", "sin(x)", "Sqrt(X)", "SQR(X)",
-    "SINH(X)", "ARCSINH(X)", "LOGDUE(X)", "FACT(3)", "TRONCA(X)", "ABS(-X)", "SIN(COS(X))",
-    "-SIN(X)", "2*(-X)", "X-(-1)", "(-(X))", "0.5", "1.2.3", "((X))", "X$X", "X^(-1)",
-    "(-8)^(1/3)", "(-2)^(X)", "1/0", "X/(X-X)", "(0)^(0)", "(10)^(22)", "FACT(171)",
-    "FACT(X)", "SINH(X)*COSH(X)", "TANH(12000)", "TRONCA(99999999999999999999)",
-    "ARCSINH(-10000000000)", "(-1)^(12345678901)", "LN(0)+1", "EXP(X)*EXP(X)*EXP(X)"};
+const char* const kAccepted[] = {"X",
+                                 "x",
+                                 "-(X)",
+                                 "-(X)^(2)",
+                                 "-X",
+                                 "2*X",
+                                 "20*LOG(X)",
+                                 "2^(X)",
+                                 "X^(2)",
+                                 "(X)^(2)",
+                                 "X^(2)^(3)",
+                                 "1/(X*X)",
+                                 "10*X^(3)-2",
+                                 "LOG(X)^(2)",
+                                 "sin(x)",
+                                 "Sqrt(X)",
+                                 "SQR(X)",
+                                 "SINH(X)",
+                                 "ARCSINH(X)",
+                                 "LOGDUE(X)",
+                                 "FACT(3)",
+                                 "TRONCA(X)",
+                                 "ABS(-X)",
+                                 "SIN(COS(X))",
+                                 "-SIN(X)",
+                                 "2*(-X)",
+                                 "X-(-1)",
+                                 "(-(X))",
+                                 "0.5",
+                                 "1.2.3",
+                                 "((X))",
+                                 "X$X",
+                                 "X^(-1)",
+                                 "(-8)^(1/3)",
+                                 "(-2)^(X)",
+                                 "1/0",
+                                 "X/(X-X)",
+                                 "(0)^(0)",
+                                 "(10)^(22)",
+                                 "FACT(171)",
+                                 "FACT(X)",
+                                 "SINH(X)*COSH(X)",
+                                 "TANH(12000)",
+                                 "TRONCA(99999999999999999999)",
+                                 "ARCSINH(-10000000000)",
+                                 "(-1)^(12345678901)",
+                                 "LN(0)+1",
+                                 "EXP(X)*EXP(X)*EXP(X)"};
 const char* const kRejected[] = {
-    "2X", "X2", "2(X)", "(X)(X)", "X^2", "X^-1", "SIN X", "SIN(X) ", "2*SIN (X)", "SINX",
-    "SIN", "COSHSIN(X)", "FOO(X)", "2*-X", "X--1", "X+-1", "+X", "", ".5", "1.", "1,5",
-    "1E3", "X*2.5E1", "(X", "(SQRT(X)", "X)", "SQRT(X))", "()", "$", "$$", "X$", "2*Ř"};
+    "2X",        "X2",   "2(X)",     "(X)(X)",     "X^2",    "X^-1", "SIN X",   "SIN(X) ",
+    "2*SIN (X)", "SINX", "SIN",      "COSHSIN(X)", "FOO(X)", "2*-X", "X--1",    "X+-1",
+    "+X",        "",     ".5",       "1.",         "1,5",    "1E3",  "X*2.5E1", "(X",
+    "(SQRT(X)",  "X)",   "SQRT(X))", "()",         "$",      "$$",   "X$",      "2*Ř"};
 
 // Numbers at and beyond the ends of every range, in both notations of the
 // decimal separator.
-const char* const kEdgeNumbers[] = {
-    "2147483647", "2147483648", "-2147483648", "-2147483649", "1E400", "1E-400", "1E5000",
-    "1E-5000", "$FFFFFFFF", "$7FFFFFFF", "$80000000", "0x", "x1F", "0x1f", "X7fffffff", " 3",
-    "3 ", "0,2", "0.2", "1,5E20", "1.5E20", "0", "-0", "+5", "1E308", "1,7976931348623157E308",
-    "1.7976931348623157E308", "1,7976931348623159E308", "4,9E-324", "4.9E-324", "1E-300",
-    "1E300", "-1E300", "-1E-300", "1e", "e5", ",5", "5,", ".5", "5.", "1E+5", "NaN", "INF",
-    "-", "+", "  7  ", "00000000000000000000000000000000000005", "$", "$-1", "0X", "1 000",
-    "--1", "1e-0", "0e0", "９"};
+const char* const kEdgeNumbers[] = {"2147483647",
+                                    "2147483648",
+                                    "-2147483648",
+                                    "-2147483649",
+                                    "1E400",
+                                    "1E-400",
+                                    "1E5000",
+                                    "1E-5000",
+                                    "$FFFFFFFF",
+                                    "$7FFFFFFF",
+                                    "$80000000",
+                                    "0x",
+                                    "x1F",
+                                    "0x1f",
+                                    "X7fffffff",
+                                    " 3",
+                                    "3 ",
+                                    "0,2",
+                                    "0.2",
+                                    "1,5E20",
+                                    "1.5E20",
+                                    "0",
+                                    "-0",
+                                    "+5",
+                                    "1E308",
+                                    "1,7976931348623157E308",
+                                    "1.7976931348623157E308",
+                                    "1,7976931348623159E308",
+                                    "4,9E-324",
+                                    "4.9E-324",
+                                    "1E-300",
+                                    "1E300",
+                                    "-1E300",
+                                    "-1E-300",
+                                    "1e",
+                                    "e5",
+                                    ",5",
+                                    "5,",
+                                    ".5",
+                                    "5.",
+                                    "1E+5",
+                                    "NaN",
+                                    "INF",
+                                    "-",
+                                    "+",
+                                    "  7  ",
+                                    "00000000000000000000000000000000000005",
+                                    "$",
+                                    "$-1",
+                                    "0X",
+                                    "1 000",
+                                    "--1",
+                                    "1e-0",
+                                    "0e0",
+                                    "９"};
 
 constexpr std::u16string_view kControlCharacters =
     u"\u0000\u0001\u0007\b\t\n\u000B\f\r\u001B\u001F\u007F\u0080\u0085\u009F"sv;
@@ -50,16 +138,20 @@ constexpr std::u16string_view kBeyondLatin1 = u"ŘİĨĩĪīĭĮįĤŞıĲĳĹŁ
 
 TypedText MonkeyTexts::ForFormula() {
     switch (Below(10)) {
-        case 0: case 1: case 2: case 3:
-            return {AcceptedFormula(Below(5)), true};
-        case 4:
-            return {QString::fromUtf8(Pick(kAccepted)), true};
-        case 5:
-            return {QString::fromUtf8(Pick(kRejected)), false};
-        case 6: case 7:
-            return {Mutated(AcceptedFormula(Below(4))), std::nullopt};
-        default:
-            return {AnyText(), std::nullopt};
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return {AcceptedFormula(Below(5)), true};
+    case 4:
+        return {QString::fromUtf8(Pick(kAccepted)), true};
+    case 5:
+        return {QString::fromUtf8(Pick(kRejected)), false};
+    case 6:
+    case 7:
+        return {Mutated(AcceptedFormula(Below(4))), std::nullopt};
+    default:
+        return {AnyText(), std::nullopt};
     }
 }
 
@@ -97,34 +189,34 @@ QString MonkeyTexts::ForFloat(char decimalSeparator) {
 
 QString MonkeyTexts::AnyText() {
     switch (Below(12)) {
-        case 0:
-            return {};
-        case 1:
-            return QString(1 + Below(5), Chance(80) ? QChar(' ') : QChar('\t'));
-        case 2:
-            return Sprinkled({}, kControlCharacters, 1 + Below(8));
-        case 3:
-            return Sprinkled(AcceptedFormula(1), kLatin1, 1 + Below(3));
-        case 4:
-            return Sprinkled(AcceptedFormula(1), kBeyondLatin1, 1 + Below(3));
-        case 5:
-            return Pick({"$", "$$", "X$X", "$X$", "$FFFFFFFF", "$7FFFFFFF", "2😀", "😀"});
-        case 6:
-            return DeepParentheses();
-        case 7:
-            return Huge();
-        case 8:
-            return QString::fromUtf8(Pick(kEdgeNumbers));
-        case 9:
-            return QString::fromUtf8(Pick(kRejected));
-        case 10: {  // printable ASCII
-            QString text;
-            for (int i = Below(30); i > 0; --i)
-                text += QChar(' ' + Below(95));
-            return text;
-        }
-        default:
-            return Mutated(QString::fromUtf8(Pick(kAccepted)));
+    case 0:
+        return {};
+    case 1:
+        return QString(1 + Below(5), Chance(80) ? QChar(' ') : QChar('\t'));
+    case 2:
+        return Sprinkled({}, kControlCharacters, 1 + Below(8));
+    case 3:
+        return Sprinkled(AcceptedFormula(1), kLatin1, 1 + Below(3));
+    case 4:
+        return Sprinkled(AcceptedFormula(1), kBeyondLatin1, 1 + Below(3));
+    case 5:
+        return Pick({"$", "$$", "X$X", "$X$", "$FFFFFFFF", "$7FFFFFFF", "2😀", "😀"});
+    case 6:
+        return DeepParentheses();
+    case 7:
+        return Huge();
+    case 8:
+        return QString::fromUtf8(Pick(kEdgeNumbers));
+    case 9:
+        return QString::fromUtf8(Pick(kRejected));
+    case 10: {  // printable ASCII
+        QString text;
+        for (int i = Below(30); i > 0; --i)
+            text += QChar(' ' + Below(95));
+        return text;
+    }
+    default:
+        return Mutated(QString::fromUtf8(Pick(kAccepted)));
     }
 }
 
@@ -188,21 +280,21 @@ QString MonkeyTexts::Mutated(QString text) {
 QString MonkeyTexts::Huge() {
     const int length = 100000 + Below(50000);
     switch (Below(5)) {
-        case 0:
-            return QString(length, QChar('0' + Below(10)));
-        case 1:
-            return QStringLiteral("X+").repeated(length / 2) + 'X';
-        case 2:
-            return QStringLiteral("SIN(").repeated(length / 4) + 'X' + QString(length / 4, ')');
-        case 3:
-            return QString(length, QChar(kBeyondLatin1[Below(int(kBeyondLatin1.size()))]));
-        default: {
-            QString text;
-            text.reserve(length);
-            for (int i = 0; i < length; ++i)
-                text += QChar(1 + Below(0x2FF));
-            return text;
-        }
+    case 0:
+        return QString(length, QChar('0' + Below(10)));
+    case 1:
+        return QStringLiteral("X+").repeated(length / 2) + 'X';
+    case 2:
+        return QStringLiteral("SIN(").repeated(length / 4) + 'X' + QString(length / 4, ')');
+    case 3:
+        return QString(length, QChar(kBeyondLatin1[Below(int(kBeyondLatin1.size()))]));
+    default: {
+        QString text;
+        text.reserve(length);
+        for (int i = 0; i < length; ++i)
+            text += QChar(1 + Below(0x2FF));
+        return text;
+    }
     }
 }
 

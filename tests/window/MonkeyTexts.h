@@ -6,7 +6,6 @@
 // letters, deep parentheses and texts of 100000 characters and more.
 
 #include <QString>
-
 #include <optional>
 #include <random>
 #include <string_view>
@@ -17,7 +16,7 @@ struct TypedText {
 };
 
 class MonkeyTexts {
-public:
+  public:
     explicit MonkeyTexts(std::mt19937_64& random) : random_(random) {}
 
     // Mostly texts of the box's own kind, now and then any text at all.
@@ -26,7 +25,7 @@ public:
     QString ForFloat(char decimalSeparator);
     QString AnyText();
 
-private:
+  private:
     QString AcceptedFormula(int depth);
     QString Operand(int depth, bool signAllowed);
     QString Number();

@@ -1,8 +1,6 @@
 // The grid and the curve on the real window's 600 x 400 paint box, with a
 // comma as decimal separator.
 
-#include "PlotDrawing.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FloatFault.h"
-#include "platform/FormatSettings.h"
-#include "widgets/PaintBox.h"
+#include "PlotDrawing.h"
 #include "TextRecorder.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
+#include "platform/FloatFault.h"
+#include "platform/FormatSettings.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ const std::vector<int> kMinorLinesOfTwoDecades = {90,  143, 180, 209, 233, 253, 
                                                   389, 442, 480, 509, 532, 552, 570, 585};
 
 class PlotDrawingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window_ = std::make_unique<TFrmPianoCart>();
         FrmPianoCart = window_.get();
@@ -101,7 +100,7 @@ protected:
         return "no fault";
     }
 
-private:
+  private:
     std::unique_ptr<TFrmPianoCart> window_;
     std::unique_ptr<TextRecorder> texts_;
 };
@@ -473,21 +472,69 @@ TEST_F(PlotDrawingTest, FaultsLeaveTheWorkingValuesTheStepsBeforeThemSet) {
         Values expected;
     };
     const Case cases[] = {
-        {"grid of 0 decades", "X", 10, false, 0, 0.1, "Floating point division by zero",
+        {"grid of 0 decades",
+         "X",
+         10,
+         false,
+         0,
+         0.1,
+         "Floating point division by zero",
          {0, -7, kUntouched, kUntouched, -7}},
-        {"grid at 10^309", "X", 10, false, 2147483647, 0.1, "Floating point overflow",
+        {"grid at 10^309",
+         "X",
+         10,
+         false,
+         2147483647,
+         0.1,
+         "Floating point overflow",
          {hugeSpan, 0, 1e308, kUntouched, -7}},
-        {"curve of 0 decades", "X", 10, true, 0, 0.1, "Floating point division by zero",
+        {"curve of 0 decades",
+         "X",
+         10,
+         true,
+         0,
+         0.1,
+         "Floating point division by zero",
          {0, -7, kUntouched, kUntouched, -7}},
-        {"curve at 10^309", "0", 10, true, 2147483647, 0.1, "Floating point overflow",
+        {"curve at 10^309",
+         "0",
+         10,
+         true,
+         2147483647,
+         0.1,
+         "Floating point overflow",
          {hugeSpan, 0, times(0.1, 1e308), kUntouched, -7}},
-        {"column of start 0", "X", 10, true, 2, 0, "Invalid floating point operation",
+        {"column of start 0",
+         "X",
+         10,
+         true,
+         2,
+         0,
+         "Invalid floating point operation",
          {2 * ln10, 130, 0, kUntouched, -7}},
-        {"row of full scale 0", "X", 0, true, 2, 0.1, "Floating point division by zero",
+        {"row of full scale 0",
+         "X",
+         0,
+         true,
+         2,
+         0.1,
+         "Floating point division by zero",
          {2 * ln10, 130, 0.1, kUntouched, -7}},
-        {"abscissa beyond doubles", "0", 10, true, 3, 1e307, "Floating point overflow",
+        {"abscissa beyond doubles",
+         "0",
+         10,
+         true,
+         3,
+         1e307,
+         "Floating point overflow",
          {3 * ln10, 87, times(1e307, 10), kUntouched, -7}},
-        {"evaluation", "SINH(X)", 1e308, true, 3, 1, "Floating point overflow",
+        {"evaluation",
+         "SINH(X)",
+         1e308,
+         true,
+         3,
+         1,
+         "Floating point overflow",
          {3 * ln10, 87, 100, kUntouched, -7}},
     };
     for (const Case& c : cases) {

@@ -12,18 +12,19 @@ using TextEncodingTest = CommandWindowFixture;
 
 // Texts no settings box accepts, each quoted back whole.
 const QString kUnreadableTexts[] = {
-    QString::fromUtf8("Ř3"),                   // a letter whose low byte is "X"
-    QString::fromUtf8("İ1"),                   // a letter whose low byte is "0"
-    QString::fromUtf8("٣"),                    // a digit, but not an ASCII one
-    QString::fromUtf8("１２"),                 // full-width digits
-    QString::fromUtf8("2😀"),                  // beyond the 16-bit range
-    QString::fromUtf8("perché"),               // Latin-1 letter last
-    QString::fromUtf8("\xE2\x80\xAE" "12"),    // right-to-left override
-    QStringLiteral("3\t"),                     // a tab is no blank
-    QStringLiteral("\x01\x02\x1B\x7F"),        // control characters
-    QString(QStringLiteral("1\n2")),           // a line break
-    QString::fromUtf16(u"4\u00002", 3),        // a NUL in the middle
-    QString(100000, QLatin1Char('9')) + 'x',   // too long for any number
+    QString::fromUtf8("Ř3"),      // a letter whose low byte is "X"
+    QString::fromUtf8("İ1"),      // a letter whose low byte is "0"
+    QString::fromUtf8("٣"),       // a digit, but not an ASCII one
+    QString::fromUtf8("１２"),    // full-width digits
+    QString::fromUtf8("2😀"),      // beyond the 16-bit range
+    QString::fromUtf8("perché"),  // Latin-1 letter last
+    QString::fromUtf8("\xE2\x80\xAE"
+                      "12"),                  // right-to-left override
+    QStringLiteral("3\t"),                    // a tab is no blank
+    QStringLiteral("\x01\x02\x1B\x7F"),       // control characters
+    QString(QStringLiteral("1\n2")),          // a line break
+    QString::fromUtf16(u"4\u00002", 3),       // a NUL in the middle
+    QString(100000, QLatin1Char('9')) + 'x',  // too long for any number
 };
 
 TEST_F(TextEncodingTest, ConversionMessagesQuoteTheBoxTextAsTyped) {

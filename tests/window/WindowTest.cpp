@@ -6,15 +6,14 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 
-#include "widgets/ErrorBox.h"
-#include "platform/FormatSettings.h"
-#include "widgets/PaintBox.h"
 #include "StartUpSettings.h"
 #include "UVarnek.h"
+#include "platform/FormatSettings.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ class WindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
-private slots:
+  private slots:
     // Before any window exists.
     void initTestCase() {
         QCOMPARE(DecadeCount, 2);
@@ -180,23 +179,23 @@ private slots:
 
     void everyControlIsThere() {
         QWidget* const members[] = {
-            window_->PntPianoCart, window_->BtnEsci,      window_->BtnDisegna,
-            window_->BtnCancella,  window_->lblDecadi,    window_->txtDecadi,
+            window_->PntPianoCart,  window_->BtnEsci,     window_->BtnDisegna,
+            window_->BtnCancella,   window_->lblDecadi,   window_->txtDecadi,
             window_->btnCoordinate, window_->lblTesto,    window_->lblInizioDec,
-            window_->txtInitDec,   window_->lblAsseX,     window_->lblAsseY,
-            window_->txtYlineare,  window_->lblFunzione,  window_->txtFunzione,
-            window_->txtValidita,  window_->lblValidita,  window_->btnInserisciF,
-            window_->lblautore,    window_->lblScriviFn,  window_->lblAvviso1,
-            window_->lblAvviso2,   window_->lblAvviso3,   window_->lblAvviso4,
-            window_->lblAvviso5,   window_->lblFun01,     window_->lblFun02,
-            window_->lblFun03,     window_->lblFun04,     window_->lblFun05,
-            window_->lblFun06,     window_->lblFun07,     window_->lblFun08,
-            window_->lblFun09,     window_->lblFun10,     window_->lblFun11,
-            window_->lblFun12,     window_->lblFun13,     window_->lblFun14,
-            window_->lblFun15,     window_->lblFun16,     window_->lblFun17,
-            window_->lblFun18,     window_->lblFun19,     window_->lblFun20,
-            window_->lblFun21,     window_->lblFun22,     window_->btnAssiLog,
-            window_->grpAsseY,     window_->RbtnAsseY1,   window_->RbtnAsseY2,
+            window_->txtInitDec,    window_->lblAsseX,    window_->lblAsseY,
+            window_->txtYlineare,   window_->lblFunzione, window_->txtFunzione,
+            window_->txtValidita,   window_->lblValidita, window_->btnInserisciF,
+            window_->lblautore,     window_->lblScriviFn, window_->lblAvviso1,
+            window_->lblAvviso2,    window_->lblAvviso3,  window_->lblAvviso4,
+            window_->lblAvviso5,    window_->lblFun01,    window_->lblFun02,
+            window_->lblFun03,      window_->lblFun04,    window_->lblFun05,
+            window_->lblFun06,      window_->lblFun07,    window_->lblFun08,
+            window_->lblFun09,      window_->lblFun10,    window_->lblFun11,
+            window_->lblFun12,      window_->lblFun13,    window_->lblFun14,
+            window_->lblFun15,      window_->lblFun16,    window_->lblFun17,
+            window_->lblFun18,      window_->lblFun19,    window_->lblFun20,
+            window_->lblFun21,      window_->lblFun22,    window_->btnAssiLog,
+            window_->grpAsseY,      window_->RbtnAsseY1,  window_->RbtnAsseY2,
         };
         QSet<QString> names;
         for (QWidget* member : members) {
@@ -234,9 +233,10 @@ private slots:
         row("BtnCancella", {8, 440, 97, 25}, "Cancella");
         row("BtnEsci", {8, 472, 97, 25}, "Esci", 11, true);
         row("PntPianoCart", {144, 96, 600, 400}, "");
-        row("lblTesto", {232, 8, 439, 24}, "Diagramma Logaritmico di una funzione Y=F(x)", 19, true);
-        row("lblScriviFn", {144, 56, 239, 13}, "Scrivi la funzione F(x) nella finestra gialla:",
-            11, true);
+        row("lblTesto", {232, 8, 439, 24}, "Diagramma Logaritmico di una funzione Y=F(x)", 19,
+            true);
+        row("lblScriviFn", {144, 56, 239, 13}, "Scrivi la funzione F(x) nella finestra gialla:", 11,
+            true);
         row("lblValidita", {576, 56, 82, 13}, "Validità di F(x)", 11, true);
         row("lblFunzione", {16, 72, 116, 16}, "Funzione: Y= --->", 13, true);
         row("lblAsseX", {8, 136, 60, 13}, "Asse  X: Log");
@@ -246,8 +246,8 @@ private slots:
         row("lblAvviso1", {16, 504, 439, 13},
             "Eseguire le operazioni in sequenza cliccando sui tasti dall'alto verso il basso.", 11,
             true);
-        row("lblAvviso2", {16, 528, 350, 16}, "Porre molta attenzione alla scrittura della formula:",
-            13, true, true);
+        row("lblAvviso2", {16, 528, 350, 16},
+            "Porre molta attenzione alla scrittura della formula:", 13, true, true);
         row("lblAvviso3", {16, 544, 421, 13},
             "la somma algebrica delle PARENTESI aperte e chiuse deve essere ZERO,", 11, true);
         row("lblAvviso4", {16, 560, 401, 13},
@@ -334,9 +334,9 @@ private slots:
         row("lblautore", kBlue, kMoneyGreen);
         row("lblFun01", kMaroon, 0);
         row("lblFun02", kMaroon, 0);
-        for (const char* name : {"lblFun03", "lblFun04", "lblFun05", "lblFun06", "lblFun07",
-                                 "lblFun08", "lblFun09", "lblFun10", "lblFun11", "lblFun12",
-                                 "lblFun13"})
+        for (const char* name :
+             {"lblFun03", "lblFun04", "lblFun05", "lblFun06", "lblFun07", "lblFun08", "lblFun09",
+              "lblFun10", "lblFun11", "lblFun12", "lblFun13"})
             row(name, kBlue, 0);
         for (const char* name : {"lblValidita", "lblAsseX", "lblAvviso3", "lblFun14", "lblFun20"})
             row(name, 0, 0);
@@ -369,9 +369,9 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         const QStringList expected = {
-            "BtnEsci",     "BtnDisegna",    "BtnCancella", "txtDecadi",  "btnCoordinate",
-            "txtInitDec",  "txtYlineare",   "txtFunzione", "txtValidita", "btnInserisciF",
-            "btnAssiLog",  "RbtnAsseY1",    "RbtnAsseY2",  "BtnEsci"};
+            "BtnEsci",    "BtnDisegna",  "BtnCancella", "txtDecadi",   "btnCoordinate",
+            "txtInitDec", "txtYlineare", "txtFunzione", "txtValidita", "btnInserisciF",
+            "btnAssiLog", "RbtnAsseY1",  "RbtnAsseY2",  "BtnEsci"};
         QStringList chain;
         QWidget* widget = window_->BtnEsci;
         chain << widget->objectName();
@@ -435,8 +435,8 @@ private slots:
         QTest::newRow("empty") << "" << QByteArray("") << false;
         QTest::newRow("final blank, kept") << "SIN(X) " << QByteArray("SIN(X) ") << false;
         QTest::newRow("decimal comma") << "1,5" << QByteArray("1,5") << false;
-        QTest::newRow("Latin-1 letter") << QString::fromUtf8("2*é") << QByteArray("2*\xE9")
-                                        << false;
+        QTest::newRow("Latin-1 letter")
+            << QString::fromUtf8("2*é") << QByteArray("2*\xE9") << false;
         // U+0158 ends in the byte of "X": cut to 8 bits it would pass as 2*X.
         QTest::newRow("beyond Latin-1") << QString::fromUtf8("2*Ř") << QByteArray("2*?") << false;
     }
@@ -462,7 +462,7 @@ private slots:
     void coordinates_data() {
         QTest::addColumn<char>("separator");
         QTest::addColumn<QStringList>("boxes");  // decades, starting decade, Y full scale
-        QTest::addColumn<QString>("report");      // empty: none
+        QTest::addColumn<QString>("report");     // empty: none
         QTest::addColumn<int>("decades");
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("fullScale");
@@ -474,8 +474,8 @@ private slots:
             << '.' << QStringList{"3 ", "0.2", "10"} << "'3 ' is not a valid integer value." << 2
             << 0.1 << 0.0 << false;
         QTest::newRow("not Latin-1 text, quoted whole")
-            << '.' << QStringList{"двa", "0.2", "10"} << "'двa' is not a valid integer value."
-            << 2 << 0.1 << 0.0 << false;
+            << '.' << QStringList{"двa", "0.2", "10"} << "'двa' is not a valid integer value." << 2
+            << 0.1 << 0.0 << false;
         QTest::newRow("bad start keeps the decades")
             << '.' << QStringList{"3", "abc", "10"} << "'abc' is not a valid floating point value."
             << 3 << 0.1 << 0.0 << false;
@@ -483,10 +483,10 @@ private slots:
             << ',' << QStringList{"3", "0,2", "x"} << "'x' is not a valid floating point value."
             << 3 << 0.2 << 0.0 << false;
         QTest::newRow("point under a comma locale")
-            << ',' << QStringList{"3", "0.2", "10"}
-            << "'0.2' is not a valid floating point value." << 3 << 0.1 << 0.0 << false;
-        QTest::newRow("comma locale") << ',' << QStringList{"3", "0,2", "1E1"} << "" << 3 << 0.2
-                                      << 10.0 << true;
+            << ',' << QStringList{"3", "0.2", "10"} << "'0.2' is not a valid floating point value."
+            << 3 << 0.1 << 0.0 << false;
+        QTest::newRow("comma locale")
+            << ',' << QStringList{"3", "0,2", "1E1"} << "" << 3 << 0.2 << 10.0 << true;
         QTest::newRow("point locale, hexadecimal decades")
             << '.' << QStringList{"  $4", " 0.5 ", "-2.5e-1"} << "" << 4 << 0.5 << -0.25 << true;
         QTest::newRow("beyond the double range")
@@ -548,7 +548,7 @@ private slots:
             QCOMPARE(image.pixel(0, y), kBlack);
             QCOMPARE(image.pixel(PlotWidth - 1, y), kBlack);
         }
-        QCOMPARE(image.pixel(350, 20), kWhite);  // between lines, clear of the labels
+        QCOMPARE(image.pixel(350, 20), kWhite);              // between lines, clear of the labels
         QCOMPARE(image.pixel(350, PlotHeight / 2), kBlack);  // the X axis
     }
 

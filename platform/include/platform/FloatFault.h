@@ -11,11 +11,11 @@ enum class FloatFault { Overflow, InvalidOperation, DivisionByZero };
 // The one exception type for a trapped fault; what() is the text the error
 // box shows.
 class FloatingPointError : public std::runtime_error {
-public:
+  public:
     explicit FloatingPointError(FloatFault fault);
     FloatFault fault() const noexcept { return fault_; }
 
-private:
+  private:
     FloatFault fault_;
 };
 

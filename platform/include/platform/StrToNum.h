@@ -15,12 +15,12 @@ namespace platform {
 // error box shows; what() gives the same text only up to a NUL, which the
 // quoted text may hold.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(const std::string& message)
         : std::runtime_error(message), message_(message) {}
     const std::string& Message() const noexcept { return message_; }
 
-private:
+  private:
     std::string message_;
 };
 
