@@ -15,13 +15,16 @@ namespace {
 // so that any way of changing FramedFormula is seen.
 const PreparedFormula& PreparedFor(const std::string& framed) {
     static std::shared_ptr<const PreparedFormula> last;
-    if (last == nullptr || last->Text() != framed) last = PreparedFormula::Prepare(framed);
+    if (last == nullptr || last->Text() != framed)
+        last = PreparedFormula::Prepare(framed);
     return *last;
 }
 
 }  // namespace
 
-double EvaluateFormula(std::uint8_t& error, double x) { return PreparedFor(FramedFormula).Evaluate(error, x); }
+double EvaluateFormula(std::uint8_t& error, double x) {
+    return PreparedFor(FramedFormula).Evaluate(error, x);
+}
 
 double EvaluateFramed(const std::string& framed, std::uint8_t& error, double x) {
     return PreparedFor(framed).Evaluate(error, x);

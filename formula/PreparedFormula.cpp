@@ -9,31 +9,47 @@
 
 #include "Arithmetic.h"
 #include "Evaluator.h"
-#include "platform/FloatFault.h"
 #include "FormulaReader.h"
+#include "platform/FloatFault.h"
 
 namespace fcalcd {
 
 enum class PreparedFormula::Op : std::uint8_t {
-    PushX, PushNegatedX, PushNumber,
+    PushX,
+    PushNegatedX,
+    PushNumber,
     PushPowerOfX,  // X^number
     PushMonomial,  // factor*X^number
     Negate,
     // Binary operations on the two values on top of the stack, the same with
     // the right operand X or a number, and with the left operand a number.
-    Add, AddX, AddNumber, AddToNumber,
-    Subtract, SubtractX, SubtractNumber, SubtractFromNumber,
-    Multiply, MultiplyX, MultiplyNumber, MultiplyNumberBy,
-    Divide, DivideX, DivideNumber, DivideNumberBy,
-    Power, PowerX, PowerNumber,
+    Add,
+    AddX,
+    AddNumber,
+    AddToNumber,
+    Subtract,
+    SubtractX,
+    SubtractNumber,
+    SubtractFromNumber,
+    Multiply,
+    MultiplyX,
+    MultiplyNumber,
+    MultiplyNumberBy,
+    Divide,
+    DivideX,
+    DivideNumber,
+    DivideNumberBy,
+    Power,
+    PowerX,
+    PowerNumber,
     // Before the exponent of a power whose exponent has no real value for a
     // negative base: such a base is refused at once.
     RefuseNegativeBase,
-    Call,      // the named function of the value on top
+    Call,  // the named function of the value on top
     PushFunctionOfX,
-    NoName,    // no function name where one was looked for: refused, 0
-    Fault,     // a number too large to store: the reading faults there
-    Abandon,   // nesting beyond the bound, or no framed text: refused, 0
+    NoName,   // no function name where one was looked for: refused, 0
+    Fault,    // a number too large to store: the reading faults there
+    Abandon,  // nesting beyond the bound, or no framed text: refused, 0
     End,
 };
 
@@ -50,7 +66,7 @@ struct PreparedFormula::Instruction {
 // line, so that the reading's frame, on the stack once per level of
 // nesting, stays small.
 class PreparedFormula::Emitting {
-public:
+  public:
     using Value = std::size_t;
 
     explicit Emitting(std::vector<Instruction>& code) : code_(code) {}
@@ -78,14 +94,16 @@ public:
     template <typename Classify>
     [[gnu::noinline]] ExponentClass BeforeExponent(Value, Classify classify) {
         const ExponentClass negativeClass = classify();
-        if (negativeClass == kNoRealValue) Emit({Op::RefuseNegativeBase});
+        if (negativeClass == kNoRealValue)
+            Emit({Op::RefuseNegativeBase});
         return negativeClass;
     }
     [[gnu::noinline]] Value Power(Value base, Value exponent, ExponentClass negativeClass) {
         Binary(Op::Power, base, exponent);
         code_.back().detail = negativeClass;
         // X^number, as polynomials have it, in one step.
-        if (code_.back().op == Op::PowerNumber && base == code_.size() - 2 && code_[base].op == Op::PushX) {
+        if (code_.back().op == Op::PowerNumber && base == code_.size() - 2 &&
+            code_[base].op == Op::PushX) {
             code_[base] = {Op::PushPowerOfX, negativeClass, code_.back().number};
             code_.pop_back();
         }
@@ -105,18 +123,26 @@ public:
     // The most values on the stack at once.
     std::size_t Deepest() const { return deepest_; }
 
-private:
+  private:
     [[gnu::noinline]] Value Emit(Instruction instruction) {
         code_.push_back(instruction);
         switch (instruction.op) {
-            case Op::PushX: case Op::PushNegatedX: case Op::PushNumber: case Op::NoName:
-                if (++depth_ > deepest_) deepest_ = depth_;
-                break;
-            case Op::Add: case Op::Subtract: case Op::Multiply: case Op::Divide: case Op::Power:
-                --depth_;
-                break;
-            default:
-                break;
+        case Op::PushX:
+        case Op::PushNegatedX:
+        case Op::PushNumber:
+        case Op::NoName:
+            if (++depth_ > deepest_)
+                deepest_ = depth_;
+            break;
+        case Op::Add:
+        case Op::Subtract:
+        case Op::Multiply:
+        case Op::Divide:
+        case Op::Power:
+            --depth_;
+            break;
+        default:
+            break;
         }
         return code_.size() - 1;
     }
@@ -131,7 +157,9 @@ private:
     // in the order plain, X, number, number on the left; a power has no
     // variant for a number on the left).
     [[gnu::noinline]] Value Binary(Op plain, Value left, Value right) {
-        const auto variant = [plain](int offset) { return static_cast<Op>(static_cast<int>(plain) + offset); };
+        const auto variant = [plain](int offset) {
+            return static_cast<Op>(static_cast<int>(plain) + offset);
+        };
         if (IsLone(right, Op::PushX)) {
             code_.back().op = variant(1);
         } else if (IsLone(right, Op::PushNumber)) {
@@ -139,7 +167,8 @@ private:
         } else if (plain != Op::Power && right == left + 1 && code_[left].op == Op::PushNumber) {
             const double number = code_[left].number;
             code_.erase(code_.begin() + static_cast<std::ptrdiff_t>(left));
-            if (plain == Op::Multiply && code_.back().op == Op::PushPowerOfX && right == code_.size()) {
+            if (plain == Op::Multiply && code_.back().op == Op::PushPowerOfX &&
+                right == code_.size()) {
                 // number*X^exponent, the term of a polynomial, in one step.
                 code_.back().op = Op::PushMonomial;
                 code_.back().factor = number;
@@ -205,53 +234,103 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
     for (const Instruction* at = code_.data();; ++at) {
         const Instruction& i = *at;
         switch (i.op) {
-            case Op::PushX: push(x); break;
-            case Op::PushNegatedX: push(-x); break;
-            case Op::PushNumber: push(i.number); break;
-            case Op::PushPowerOfX:
-                push(arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error));
-                break;
-            case Op::PushMonomial:
-                push(Product(i.factor, arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error)));
-                break;
-            case Op::Negate: top = -top; break;
-            case Op::Add: top = Sum(pop(), top); break;
-            case Op::AddX: top = Sum(top, x); break;
-            case Op::AddNumber: top = Sum(top, i.number); break;
-            case Op::AddToNumber: top = Sum(i.number, top); break;
-            case Op::Subtract: top = Difference(pop(), top); break;
-            case Op::SubtractX: top = Difference(top, x); break;
-            case Op::SubtractNumber: top = Difference(top, i.number); break;
-            case Op::SubtractFromNumber: top = Difference(i.number, top); break;
-            case Op::Multiply: top = Product(pop(), top); break;
-            case Op::MultiplyX: top = Product(top, x); break;
-            case Op::MultiplyNumber: top = Product(top, i.number); break;
-            case Op::MultiplyNumberBy: top = Product(i.number, top); break;
-            case Op::Divide: top = Quotient(pop(), top, error); break;
-            case Op::DivideX: top = Quotient(top, x, error); break;
-            case Op::DivideNumber: top = Quotient(top, i.number, error); break;
-            case Op::DivideNumberBy: top = Quotient(i.number, top, error); break;
-            case Op::Power:
-                top = arithmetic::Power(pop(), top, static_cast<ExponentClass>(i.detail), error);
-                break;
-            case Op::PowerX:
-                top = arithmetic::Power(top, x, static_cast<ExponentClass>(i.detail), error);
-                break;
-            case Op::PowerNumber:
-                top = arithmetic::Power(top, i.number, static_cast<ExponentClass>(i.detail), error);
-                break;
-            case Op::RefuseNegativeBase:
-                if (NeedsExponentClass(top)) error = 1;
-                break;
-            case Op::Call: top = ApplyFunction(static_cast<FunctionId>(i.detail), top, error); break;
-            case Op::PushFunctionOfX: push(ApplyFunction(static_cast<FunctionId>(i.detail), x, error)); break;
-            case Op::NoName:
+        case Op::PushX:
+            push(x);
+            break;
+        case Op::PushNegatedX:
+            push(-x);
+            break;
+        case Op::PushNumber:
+            push(i.number);
+            break;
+        case Op::PushPowerOfX:
+            push(arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error));
+            break;
+        case Op::PushMonomial:
+            push(Product(i.factor, arithmetic::Power(x, i.number,
+                                                     static_cast<ExponentClass>(i.detail), error)));
+            break;
+        case Op::Negate:
+            top = -top;
+            break;
+        case Op::Add:
+            top = Sum(pop(), top);
+            break;
+        case Op::AddX:
+            top = Sum(top, x);
+            break;
+        case Op::AddNumber:
+            top = Sum(top, i.number);
+            break;
+        case Op::AddToNumber:
+            top = Sum(i.number, top);
+            break;
+        case Op::Subtract:
+            top = Difference(pop(), top);
+            break;
+        case Op::SubtractX:
+            top = Difference(top, x);
+            break;
+        case Op::SubtractNumber:
+            top = Difference(top, i.number);
+            break;
+        case Op::SubtractFromNumber:
+            top = Difference(i.number, top);
+            break;
+        case Op::Multiply:
+            top = Product(pop(), top);
+            break;
+        case Op::MultiplyX:
+            top = Product(top, x);
+            break;
+        case Op::MultiplyNumber:
+            top = Product(top, i.number);
+            break;
+        case Op::MultiplyNumberBy:
+            top = Product(i.number, top);
+            break;
+        case Op::Divide:
+            top = Quotient(pop(), top, error);
+            break;
+        case Op::DivideX:
+            top = Quotient(top, x, error);
+            break;
+        case Op::DivideNumber:
+            top = Quotient(top, i.number, error);
+            break;
+        case Op::DivideNumberBy:
+            top = Quotient(i.number, top, error);
+            break;
+        case Op::Power:
+            top = arithmetic::Power(pop(), top, static_cast<ExponentClass>(i.detail), error);
+            break;
+        case Op::PowerX:
+            top = arithmetic::Power(top, x, static_cast<ExponentClass>(i.detail), error);
+            break;
+        case Op::PowerNumber:
+            top = arithmetic::Power(top, i.number, static_cast<ExponentClass>(i.detail), error);
+            break;
+        case Op::RefuseNegativeBase:
+            if (NeedsExponentClass(top))
                 error = 1;
-                push(0);
-                break;
-            case Op::Fault: platform::RaiseFloatFault(static_cast<platform::FloatFault>(i.detail));
-            case Op::Abandon: error = 1; return 0;
-            case Op::End: return error != 0 ? 0 : top;
+            break;
+        case Op::Call:
+            top = ApplyFunction(static_cast<FunctionId>(i.detail), top, error);
+            break;
+        case Op::PushFunctionOfX:
+            push(ApplyFunction(static_cast<FunctionId>(i.detail), x, error));
+            break;
+        case Op::NoName:
+            error = 1;
+            push(0);
+            break;
+        case Op::Fault:
+            platform::RaiseFloatFault(static_cast<platform::FloatFault>(i.detail));
+        case Op::Abandon:
+            error = 1;
+            return 0;
+        case Op::End:
+            return error != 0 ? 0 : top;
         }
     }
 }

@@ -21,7 +21,7 @@
 namespace fcalcd {
 
 class PreparedFormula {
-public:
+  public:
     // A release build takes under 100 bytes a level; a sanitizer build's
     // frames are several times larger, so the allowance leaves room for both.
     static constexpr std::size_t kPrepareStackPerLevel = 512;
@@ -39,7 +39,7 @@ public:
 
     ~PreparedFormula();
 
-private:
+  private:
     enum class Op : std::uint8_t;
     struct Instruction;
     class Emitting;
