@@ -19,16 +19,24 @@ namespace {
 // character of a pair but joins "*", "+" and "/" as the next one, while "-"
 // joins them as the current character and stands alone as the next one.
 enum CharClass : std::uint8_t {
-    kNone, kX, kOpen, kClose,
+    kNone,
+    kX,
+    kOpen,
+    kClose,
     kCaret,     // "^"; as the next character also "*", "+", "/"
     kOperator,  // "*", "+", "-", "/"; as the next character only "-"
-    kLetter, kDigit, kPoint, kDollar
+    kLetter,
+    kDigit,
+    kPoint,
+    kDollar
 };
 
 constexpr std::array<std::uint8_t, 256> ClassTable(bool asNext) {
     std::array<std::uint8_t, 256> table{};
-    for (int c = 'A'; c <= 'Z'; ++c) table[c] = kLetter;
-    for (int c = '0'; c <= '9'; ++c) table[c] = kDigit;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        table[c] = kLetter;
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = kDigit;
     table['X'] = kX;
     table['('] = kOpen;
     table[')'] = kClose;
@@ -61,7 +69,7 @@ constexpr char TransitionTable[9][10] = {
 
 // The state of one check. Positions count from 1, as the scan is described.
 class FormulaScan {
-public:
+  public:
     FormulaScan(const std::string& framed, std::uint8_t& error) : text_(framed), error_(error) {}
 
     void Run();
@@ -70,7 +78,7 @@ public:
     // character of the pair that the scan refused; 0 when it refused none.
     std::size_t RefusedAt() const { return refusedAt_; }
 
-private:
+  private:
     char At(std::size_t position) const { return text_[position - 1]; }
     void LookUpFunctionName();
     void MatchFunctionName(std::string_view candidate, std::size_t advance);
@@ -87,22 +95,30 @@ void FormulaScan::Run() {
     while (ScanPos < text_.size() && CheckState != '0' && error_ == 0) {
         const char current = At(ScanPos);
         const std::uint8_t currentClass = kCurrentClass[static_cast<unsigned char>(current)];
-        if (current == '(') ++ParenDepth;
-        if (currentClass == kNone) CheckState = '0';
+        if (current == '(')
+            ++ParenDepth;
+        if (currentClass == kNone)
+            CheckState = '0';
 
         // The next character is classed even when the current one failed.
         const char next = At(ScanPos + 1);
         const std::uint8_t nextClass = kNextClass[static_cast<unsigned char>(next)];
-        if (next == ')' && --ParenDepth < 0) CheckState = '0';
-        if (nextClass == kNone) CheckState = '0';
+        if (next == ')' && --ParenDepth < 0)
+            CheckState = '0';
+        if (nextClass == kNone)
+            CheckState = '0';
 
-        if (CheckState != '0') CheckState = TransitionTable[currentClass - 1][nextClass - 1];
-        if (CheckState == 'V') LookUpFunctionName();
+        if (CheckState != '0')
+            CheckState = TransitionTable[currentClass - 1][nextClass - 1];
+        if (CheckState == 'V')
+            LookUpFunctionName();
         // A refused pair, or a name that is not in the list.
-        if (CheckState == '0' || error_ != 0) refusedAt_ = ScanPos;
+        if (CheckState == '0' || error_ != 0)
+            refusedAt_ = ScanPos;
         ++ScanPos;
     }
-    if (CheckState == '0' || ParenDepth != 0) error_ = 1;
+    if (CheckState == '0' || ParenDepth != 0)
+        error_ = 1;
 }
 
 // Tries the text at the next character against the names, longest length
@@ -111,7 +127,8 @@ void FormulaScan::Run() {
 void FormulaScan::LookUpFunctionName() {
     for (const std::size_t length : {7, 6, 4, 3, 2}) {
         MatchFunctionName(text_.substr(ScanPos, length), length - 1);
-        if (error_ == 0) return;
+        if (error_ == 0)
+            return;
     }
 }
 
@@ -131,7 +148,8 @@ std::string Framed(const std::string& formula) {
     std::string framed;
     framed.reserve(formula.size() + 3);
     framed += '$';
-    if (formula.size() >= 2 && formula[0] == '-' && formula[1] == '(') framed += '0';
+    if (formula.size() >= 2 && formula[0] == '-' && formula[1] == '(')
+        framed += '0';
     for (const char c : formula) {
         framed += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
@@ -152,11 +170,13 @@ std::size_t FormulaErrorPosition(const std::string& formula) {
     std::uint8_t error = 0;
     FormulaScan scan(framed, error);
     scan.Run();
-    if (error == 0) return std::string::npos;
+    if (error == 0)
+        return std::string::npos;
     // Only parentheses left open: the end. Otherwise the refused character,
     // less the leading "$" and any "0" put in front; the closing "$" is the
     // end too.
-    if (scan.RefusedAt() == 0) return formula.size();
+    if (scan.RefusedAt() == 0)
+        return formula.size();
     const std::size_t framing = framed.size() - formula.size() - 1;
     return std::min(std::max(scan.RefusedAt(), framing) - framing, formula.size());
 }
