@@ -4,16 +4,13 @@
 #include <string>
 
 #include "FormulaGenerator.h"
+#include "FormulaTestSupport.h"
 #include "fcalcd.h"
 
 namespace fcalcd {
 namespace {
 
-std::uint8_t Verdict(const std::string& formula) {
-    std::uint8_t error = 7;  // the check sets it either way
-    CheckFormula(formula, error);
-    return error;
-}
+using testing::Verdict;
 
 struct Refused {
     std::string formula;
