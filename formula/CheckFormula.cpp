@@ -1,4 +1,5 @@
-// The formula check: a scan over pairs of neighbouring characters.
+// The formula check: a scan over pairs of neighbouring characters, which also
+// tells where and why it refused a formula.
 
 #include <algorithm>
 #include <array>
@@ -68,8 +69,8 @@ constexpr char TransitionTable[9][10] = {
     "11001V100",  // $
 };
 
-// Why a pair is refused, for each "0" of TransitionTable; "-" where it stands.
-// The letters are those of Refusal.
+// Why a pair is refused, for each "0" of TransitionTable; "-" for the pairs
+// that may stand. The letters are those of Refusal.
 constexpr char RefusedPairs[9][10] = {
     //       X ( ) ^ - L 9 . $
     "oo---oop-",  // X: a missing operator, or a point with no digit before it
@@ -216,7 +217,8 @@ std::string FormulaScan::WordBefore() const {
         return "";
     const std::size_t end = refusedAt_;
     const char last = text_[end - 1];
-    // A letter ends a function name: only those are let in.
+    // A letter other than X stands first in a pair only as the last letter of
+    // a function name that the scan found.
     if (IsLetter(last) && last != 'X')
         return std::string(name_);
     if (!InNumber(last))
