@@ -53,10 +53,8 @@ class KeyPointFinder {
         const std::optional<std::size_t> top = ExtremeOf(+1);
         if (top) {
             const std::size_t bottom = *ExtremeOf(-1);
-            const bool peakInside = Inside(*top);
-            const std::optional<Node> peak = peakInside ? GoldenSection(*top, +1) : std::nullopt;
-            const std::optional<Node> trough =
-                Inside(bottom) ? GoldenSection(bottom, -1) : std::nullopt;
+            const std::optional<Node> peak = Inside(*top) ? Refined(*top, +1) : std::nullopt;
+            const std::optional<Node> trough = Inside(bottom) ? Refined(bottom, -1) : std::nullopt;
             // Among the nodes, a refined extreme is a point of the curve that
             // the crossings take into account: a peak narrower than the
             // samples' spacing still has its band.
@@ -64,7 +62,7 @@ class KeyPointFinder {
                 InsertNear(*top, *peak);
             if (trough)
                 InsertNear(bottom, *trough);
-            FindExtremesAndBand(peakInside);
+            FindExtremesAndBand(peak.has_value());
             FindLevelCrossings();
         }
         FindSlopes();
@@ -109,29 +107,30 @@ class KeyPointFinder {
         return k > 0 && k + 1 < nodes_.size() && nodes_[k - 1].f && nodes_[k + 1].f;
     }
 
-    // The point between node k's neighbours where sign x F is greatest, by
-    // golden section down to neighbouring doubles, when it beats node k;
-    // every point evaluated is a candidate, so noise at a flat top costs
-    // nothing.
-    std::optional<Node> GoldenSection(std::size_t k, int sign) {
+    // The extreme of sign x F between node k's neighbours, which have
+    // values: the point found by golden section down to neighbouring
+    // doubles, or node k when none beats it. Every point evaluated is a
+    // candidate, so noise at a flat top costs nothing. None where the point
+    // found lies at a pole: there a neighbouring double has no value or
+    // differs from it by more than the samples around it differ, where a
+    // smooth extreme is flat.
+    std::optional<Node> Refined(std::size_t k, int sign) {
+        const Node& sample = nodes_[k];
         double a = std::min(nodes_[k - 1].x, nodes_[k + 1].x);
         double b = std::max(nodes_[k - 1].x, nodes_[k + 1].x);
-        Node best = nodes_[k];
-        bool improved = false;
+        Node best = sample;
         const auto score = [&](double x) {
             const std::optional<double> f = F(x);
             if (!f)
                 return -std::numeric_limits<double>::infinity();
-            if (sign * *f > sign * *best.f) {
+            if (sign * *f > sign * *best.f)
                 best = {x, f};
-                improved = true;
-            }
             return sign * *f;
         };
         double c = b - kGoldenSection * (b - a);
         double d = a + kGoldenSection * (b - a);
         if (!(a < c && c < d && d < b))
-            return std::nullopt;
+            return sample;
         double scoreC = score(c);
         double scoreD = score(d);
         for (;;) {
@@ -153,8 +152,16 @@ class KeyPointFinder {
                 scoreD = score(d);
             }
         }
-        if (!improved)
-            return std::nullopt;
+        if (best.x == sample.x)
+            return sample;
+        const Extended spread = std::max(std::fabs(Extended{*nodes_[k - 1].f} - *sample.f),
+                                         std::fabs(Extended{*nodes_[k + 1].f} - *sample.f));
+        for (const double direction : {-1.0, 1.0}) {
+            const std::optional<double> f =
+                F(std::nextafter(best.x, direction * std::numeric_limits<double>::infinity()));
+            if (!f || std::fabs(Extended{*f} - *best.f) > spread)
+                return std::nullopt;
+        }
         return best;
     }
 

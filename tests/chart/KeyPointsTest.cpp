@@ -22,6 +22,7 @@ using Real = long double;
 using Kind = KeyPointKind;
 
 constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr Real kTenthOfADecade = 1.25892541179416721042395410639580060609L;  // 10^0.1
 const Real kHalfPower = -10 * std::log10(Real{2});                           // in dB
 
@@ -29,8 +30,7 @@ const Real kHalfPower = -10 * std::log10(Real{2});                           // 
 // X = D + (D x 10 x i) / 1000, i = 0 ... 900, in each decade D = start x 10^b,
 // formed in extended precision and stored as doubles; only those before
 // `stop`, where a drawing stopped or faulted.
-std::vector<double> DrawnAbscissas(double start, int decades,
-                                   double stop = std::numeric_limits<double>::infinity()) {
+std::vector<double> DrawnAbscissas(double start, int decades, double stop = kInfinity) {
     std::vector<double> xs;
     for (int b = 0; b < decades; ++b) {
         const Real decade = static_cast<double>(start * std::pow(Real{10}, b));
@@ -94,6 +94,26 @@ struct Expected {
 };
 
 Expected Crossing(Kind kind, Real x, Real level) { return {kind, x, level, 1e-12L, 1e-12L}; }
+// Where F is resolved to the last double, as SIN and TAN are around their
+// zeros: the neighbouring double nearer to the crossing.
+Expected AtNearestDouble(Kind kind, double x, Real level) { return {kind, x, level, 0, 1e-12L}; }
+
+// The double nearest to k pi. A long double alone may misplace a multiple of
+// pi that lies nearly half-way between two doubles: k pi is carried as a long
+// double and what it leaves.
+double NearestDoubleToMultipleOfPi(int k) {
+    constexpr Real kPiLeft = -5.01655761266833202345e-20L;  // pi - kPi
+    const Real product = k * kPi;
+    const Real left = std::fma(Real(k), kPi, -product) + k * kPiLeft;
+    const double rounded = static_cast<double>(product);
+    double nearest = rounded;
+    for (const double beside :
+         {std::nextafter(rounded, -kInfinity), std::nextafter(rounded, kInfinity)}) {
+        if (std::fabs((product - beside) + left) < std::fabs((product - nearest) + left))
+            nearest = beside;
+    }
+    return nearest;
+}
 // A peak is flat: its abscissa is known to far fewer digits than its height.
 Expected Peak(Kind kind, Real x, Real height) { return {kind, x, height, 1e-7L, 1e-12L}; }
 // An extreme at a drawn end or next to a sample without a value: the sample itself.
@@ -283,7 +303,7 @@ std::vector<Case> Cases() {
         // are no crossings.
         std::vector<Expected> zeros;
         for (int k = 1; k * kPi < 100; ++k)
-            zeros.push_back(Crossing(Kind::Livello, k * kPi, 0));
+            zeros.push_back(AtNearestDouble(Kind::Livello, NearestDoubleToMultipleOfPi(k), 0));
         cases.push_back(
             {"TangentWithPoles", "TAN(X)", DrawnAbscissas(0.1, 3), {}, levelOnly, zeros});
     }
@@ -294,8 +314,9 @@ std::vector<Case> Cases() {
         std::vector<Expected> mostNegative;
         const int last = static_cast<int>(1000 / kPi);
         for (int k = 1; k <= kMostLevelCrossings; ++k) {
-            first.push_back(Crossing(Kind::Livello, k * kPi, 0));
-            mostNegative.push_back(Crossing(Kind::Livello, -(last + 1 - k) * kPi, 0));
+            first.push_back(AtNearestDouble(Kind::Livello, NearestDoubleToMultipleOfPi(k), 0));
+            mostNegative.push_back(
+                AtNearestDouble(Kind::Livello, NearestDoubleToMultipleOfPi(k - last - 1), 0));
         }
         cases.push_back(
             {"SineHundredCrossings", "SIN(X)", DrawnAbscissas(1, 3), {}, levelOnly, first});
@@ -305,6 +326,48 @@ std::vector<Case> Cases() {
                          {},
                          levelOnly,
                          mostNegative});
+    }
+    {
+        // From 1 to 10: a sample exactly on the level is the crossing, also
+        // where the curve stays on it before going on; touching it is none.
+        const std::vector<double> xs = DrawnAbscissas(1, 1);
+        cases.push_back(
+            {"SampleOnTheLevel", "X-2", xs, {}, levelOnly, {Crossing(Kind::Livello, 2, 0)}});
+        cases.push_back({"StepOntoTheLevel",
+                         "TRONCA(X)-2",
+                         xs,
+                         {},
+                         levelOnly,
+                         {Crossing(Kind::Livello, 2, 0)}});
+        cases.push_back({"TouchingTheLevel", "(X-2)^(2)", xs, {}, levelOnly, {}});
+
+        // 1 / (X^2 - 2) changes sign through a pole at sqrt(2) that no
+        // abscissa reaches, growing without a guard refusing it: neither a
+        // crossing nor an extreme lies there. The greatest and least values
+        // drawn are the samples beside it. X*X is stored as a double.
+        const auto pole = [](Real x) { return 1 / (Real{static_cast<double>(x * x)} - 2); };
+        double before = 0;
+        double after = 0;
+        for (const double x : xs) {
+            if (x * x < 2)
+                before = x;
+            else if (after == 0)
+                after = x;
+        }
+        const Real edge = pole(after) - 3;
+        cases.push_back(
+            {"PoleWithoutAGuard",
+             "(X*X-2)^(-1)",
+             xs,
+             {},
+             {},
+             {
+                 AtSample(Kind::Massimo, after, pole(after)),
+                 AtSample(Kind::Minimo, before, pole(before)),
+                 Crossing(Kind::BandaSup, std::sqrt(2 + 1 / edge), edge),
+                 Slope(Kind::PendenzaInizio, xs.front(), SlopeAtStart(pole, xs.front())),
+                 Slope(Kind::PendenzaFine, xs.back(), SlopeAtEnd(pole, xs.back())),
+             }});
     }
     {
         // A notch whose sample at 1 has no value (LOG of 0): the curve is
@@ -403,6 +466,15 @@ TEST_P(KeyPointsTheory, ValuesAreTheEnginesAtTheirX) {
             << KeyPointName(point.kind) << " at " << *point.x;
         EXPECT_EQ(error, 0);
     }
+}
+
+// The drawing's evaluations and a few hundred per point: each sample is
+// evaluated once.
+TEST_P(KeyPointsTheory, CostsTheSamplesAndAFewHundredEvaluationsPerPoint) {
+    const Case& c = GetParam();
+    const KeyPoints found = FindKeyPoints(Accepted(c.formula), c.abscissas, c.settings);
+    EXPECT_LE(found.evaluations,
+              static_cast<std::int64_t>(c.abscissas.size() + 300 * found.points.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, KeyPointsTheory, ::testing::ValuesIn(Cases()),
