@@ -34,7 +34,8 @@ struct Node {
     std::optional<double> f;
 };
 
-int SignOf(Extended v) { return (v > 0) - (v < 0); }
+// +1 above the level, -1 below, 0 on it.
+int SideOf(double f, double level) { return (f > level) - (f < level); }
 
 // Whether x lies strictly between a and b, in either order.
 bool StrictlyBetween(double x, double a, double b) {
@@ -50,19 +51,26 @@ class KeyPointFinder {
     }
 
     KeyPoints Find() {
-        const std::optional<std::size_t> top = ExtremeOf(+1);
-        if (top) {
-            const std::size_t bottom = *ExtremeOf(-1);
-            const std::optional<Node> peak = Inside(*top) ? Refined(*top, +1) : std::nullopt;
+        const std::optional<std::size_t> greatest = ExtremeOf(+1);
+        if (greatest) {
+            std::size_t top = *greatest;
+            std::size_t bottom = *ExtremeOf(-1);
+            const std::optional<Node> peak = Inside(top) ? Refined(top, +1) : std::nullopt;
             const std::optional<Node> trough = Inside(bottom) ? Refined(bottom, -1) : std::nullopt;
             // Among the nodes, a refined extreme is a point of the curve that
             // the crossings take into account: a peak narrower than the
             // samples' spacing still has its band.
-            if (peak)
-                InsertNear(*top, *peak);
-            if (trough)
-                InsertNear(bottom, *trough);
-            FindExtremesAndBand(peak.has_value());
+            if (const std::optional<std::size_t> at =
+                    peak ? InsertNear(top, *peak) : std::nullopt) {
+                bottom += *at <= bottom ? 1 : 0;
+                top = *at;
+            }
+            if (const std::optional<std::size_t> at =
+                    trough ? InsertNear(bottom, *trough) : std::nullopt) {
+                top += *at <= top ? 1 : 0;
+                bottom = *at;
+            }
+            FindExtremesAndBand(top, bottom, peak.has_value());
             FindLevelCrossings();
         }
         FindSlopes();
@@ -165,16 +173,17 @@ class KeyPointFinder {
         return best;
     }
 
-    // Puts node between the two neighbouring nodes whose abscissas enclose
-    // it, near node k (which a node inserted before may have moved by one).
-    void InsertNear(std::size_t k, const Node& node) {
-        const std::size_t last = std::min(k + 3, nodes_.size() - 1);
-        for (std::size_t j = k < 3 ? 0 : k - 3; j < last; ++j) {
+    // Puts node between the two neighbouring nodes near node k whose
+    // abscissas enclose it, and gives its index; none for node k itself.
+    std::optional<std::size_t> InsertNear(std::size_t k, const Node& node) {
+        const std::size_t last = std::min(k + 2, nodes_.size() - 1);
+        for (std::size_t j = k < 2 ? 0 : k - 2; j < last; ++j) {
             if (StrictlyBetween(node.x, nodes_[j].x, nodes_[j + 1].x)) {
                 nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(j + 1), node);
-                return;
+                return j + 1;
             }
         }
+        return std::nullopt;
     }
 
     // Calls found with each crossing of level met from node `from` on, by
@@ -190,13 +199,13 @@ class KeyPointFinder {
                 offLevel = onLevel = nullptr;
                 continue;
             }
-            const int side = SignOf(Extended{*node.f} - level);
+            const int side = SideOf(*node.f, level);
             if (side == 0) {
                 if (onLevel == nullptr)
                     onLevel = &node;
                 continue;
             }
-            if (offLevel != nullptr && side != SignOf(Extended{*offLevel->f} - level)) {
+            if (offLevel != nullptr && side != SideOf(*offLevel->f, level)) {
                 const std::optional<Node> crossing =
                     onLevel != nullptr ? *onLevel : Bisect(*offLevel, node, level);
                 if (crossing && !found(*crossing))
@@ -214,11 +223,10 @@ class KeyPointFinder {
     // than at both nodes: the sign changed across a pole, not through the
     // level.
     std::optional<Node> Bisect(const Node& from, const Node& to, double level) {
+        const auto off = [level](const Node& node) { return std::fabs(Extended{*node.f} - level); };
+        const Extended bound = std::max(off(from), off(to));
         Node a = from;
         Node b = to;
-        Extended offA = Extended{*a.f} - level;
-        Extended offB = Extended{*b.f} - level;
-        const Extended bound = std::max(std::fabs(offA), std::fabs(offB));
         for (;;) {
             const double x = std::midpoint(a.x, b.x);
             if (x == a.x || x == b.x)
@@ -226,29 +234,20 @@ class KeyPointFinder {
             const Node m{x, F(x)};
             if (!m.f)
                 return std::nullopt;
-            const Extended offM = Extended{*m.f} - level;
-            if (offM == 0)
+            const int side = SideOf(*m.f, level);
+            if (side == 0)
                 return m;
-            if (SignOf(offM) == SignOf(offA)) {
-                a = m;
-                offA = offM;
-            } else {
-                b = m;
-                offB = offM;
-            }
+            (side == SideOf(*a.f, level) ? a : b) = m;
         }
-        const bool aNearer =
-            std::fabs(offA) < std::fabs(offB) || (std::fabs(offA) == std::fabs(offB) && a.x < b.x);
-        if (std::min(std::fabs(offA), std::fabs(offB)) > bound)
+        const Node& nearer = off(a) < off(b) || (off(a) == off(b) && a.x < b.x) ? a : b;
+        if (off(nearer) > bound)
             return std::nullopt;
-        return aNearer ? a : b;
+        return nearer;
     }
 
     // Massimo and minimo, and the band's edges: the crossings of the
     // maximum + R nearest to it on each side, in its own stretch.
-    void FindExtremesAndBand(bool peakInside) {
-        const std::size_t top = *ExtremeOf(+1);
-        const std::size_t bottom = *ExtremeOf(-1);
+    void FindExtremesAndBand(std::size_t top, std::size_t bottom, bool peakInside) {
         const Node peak = nodes_[top];
         Add(KeyPointKind::Massimo, peak.x, *peak.f);
         Add(KeyPointKind::Minimo, nodes_[bottom].x, *nodes_[bottom].f);

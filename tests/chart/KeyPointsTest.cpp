@@ -308,6 +308,40 @@ std::vector<Case> Cases() {
             {"TangentWithPoles", "TAN(X)", DrawnAbscissas(0.1, 3), {}, levelOnly, zeros});
     }
     {
+        // SIN(X/2) and -SIN(X/2) from 1 to 10: a peak and a trough at pi and
+        // 3 pi, in either order, both between samples. The band 0.02 below
+        // the peak: |sin(X/2)| = 0.98 at 2a, 2 pi - 2a, 2 pi + 2a, 4 pi - 2a,
+        // a = asin(0.98).
+        const Real a = std::asin(0.98L);
+        const std::vector<double> xs = DrawnAbscissas(1, 1);
+        const auto halfSine = [&](const char* name, const char* formula, int sign) {
+            const auto curve = [sign](Real x) { return sign * std::sin(x / 2); };
+            const Real peak = sign > 0 ? kPi : 3 * kPi;
+            const Real below = peak - kPi + 2 * a;
+            const Real above = peak + kPi - 2 * a;
+            cases.push_back(
+                {name,
+                 formula,
+                 xs,
+                 {-0.02, 0},
+                 {},
+                 {
+                     Peak(Kind::Massimo, peak, 1),
+                     Peak(Kind::Minimo, 4 * kPi - peak, -1),
+                     Crossing(Kind::BandaInf, below, 0.98L),
+                     Crossing(Kind::BandaSup, above, 0.98L),
+                     Quantity(Kind::Larghezza, above - below, 1e-12L),
+                     Quantity(Kind::Centro, std::sqrt(below * above), 1e-12L),
+                     Quantity(Kind::Q, peak / (above - below), 1e-7L),
+                     Crossing(Kind::Livello, 2 * kPi, 0),
+                     Slope(Kind::PendenzaInizio, xs.front(), SlopeAtStart(curve, xs.front())),
+                     Slope(Kind::PendenzaFine, xs.back(), SlopeAtEnd(curve, xs.back())),
+                 }});
+        };
+        halfSine("GreatestBeforeLeast", "SIN(X/2)", +1);
+        halfSine("LeastBeforeGreatest", "-SIN(X/2)", -1);
+    }
+    {
         // SIN crosses 0 more than a hundred times from 1 to 1000: the first
         // hundred in order of X, also on a chart of negative abscissas.
         std::vector<Expected> first;
