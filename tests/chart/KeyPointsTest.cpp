@@ -93,7 +93,11 @@ struct Expected {
     Real valueTolerance;  // absolute
 };
 
-Expected Crossing(Kind kind, Real x, Real level) { return {kind, x, level, 1e-12L, 1e-12L}; }
+// F there is the level to within what half a double of X makes of it: 1e-12
+// of a level far from 0.
+Expected Crossing(Kind kind, Real x, Real level) {
+    return {kind, x, level, 1e-12L, 1e-12L * std::max(Real{1}, std::fabs(level))};
+}
 // Where F is resolved to the last double, as SIN and TAN are around their
 // zeros: the neighbouring double nearer to the crossing.
 Expected AtNearestDouble(Kind kind, double x, Real level) { return {kind, x, level, 0, 1e-12L}; }
