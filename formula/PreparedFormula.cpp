@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Arithmetic.h"
+#include "BuiltinFunctions.h"
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "FormulaReader.h"
