@@ -27,6 +27,9 @@ enum class PreparedFormula::Op : std::uint8_t {
     Multiply, MultiplyX, MultiplyNumber, MultiplyNumberBy,
     Divide, DivideX, DivideNumber, DivideNumberBy,
     Power, PowerX, PowerNumber,
+    // A term of a polynomial, X^number or factor*X^number, as the right
+    // operand of a sum or a difference: the term is computed in the same step.
+    AddPowerOfX, AddMonomial, SubtractPowerOfX, SubtractMonomial,
     // Before the exponent of a power whose exponent has no real value for a
     // negative base: such a base is refused at once.
     RefuseNegativeBase,
@@ -130,7 +133,10 @@ private:
     // number directly replaces a lone right operand, or a lone number on the
     // left, which has no effect that could move (the ops of each kind come
     // in the order plain, X, number, number on the left; a power has no
-    // variant for a number on the left).
+    // variant for a number on the left). A sum or a difference takes a lone
+    // term of a polynomial on the right in the same way: the term's step
+    // becomes the sum's, and computes the term just before the sum, as it
+    // did.
     [[gnu::noinline]] Value Binary(Op plain, Value left, Value right) {
         const auto variant = [plain](int offset) { return static_cast<Op>(static_cast<int>(plain) + offset); };
         if (IsLone(right, Op::PushX)) {
@@ -146,6 +152,14 @@ private:
                 code_.back().factor = number;
             } else {
                 Emit({variant(3), 0, number});
+            }
+        } else if ((plain == Op::Add || plain == Op::Subtract) &&
+                   (IsLone(right, Op::PushPowerOfX) || IsLone(right, Op::PushMonomial))) {
+            const bool monomial = code_.back().op == Op::PushMonomial;
+            if (plain == Op::Add) {
+                code_.back().op = monomial ? Op::AddMonomial : Op::AddPowerOfX;
+            } else {
+                code_.back().op = monomial ? Op::SubtractMonomial : Op::SubtractPowerOfX;
             }
         } else {
             Emit({plain});
@@ -222,6 +236,8 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
         &&multiply, &&multiplyX,      &&multiplyNumber,     &&multiplyNumberBy,
         &&divide,   &&divideX,        &&divideNumber,       &&divideNumberBy,
         &&power,    &&powerX,         &&powerNumber,
+        &&addPowerOfX,                &&addMonomial,
+        &&subtractPowerOfX,           &&subtractMonomial,
         &&refuseNegativeBase,         &&call,               &&pushFunctionOfX,
         &&noName,   &&fault,          &&abandon,            &&end,
     };
@@ -304,6 +320,18 @@ powerX:
     goto* next();
 powerNumber:
     top = powerOf(top, at->number, *at);
+    goto* next();
+addPowerOfX:
+    top = Sum(top, powerOf(x, at->number, *at));
+    goto* next();
+addMonomial:
+    top = Sum(top, Product(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+subtractPowerOfX:
+    top = Difference(top, powerOf(x, at->number, *at));
+    goto* next();
+subtractMonomial:
+    top = Difference(top, Product(at->factor, powerOf(x, at->number, *at)));
     goto* next();
 refuseNegativeBase:
     if (NeedsExponentClass(top)) {
