@@ -65,11 +65,16 @@ Extended Wide(double v) { return v; }
 double Sum(double a, double b) { return Stored(Wide(a) + b); }
 double Difference(double a, double b) { return Stored(Wide(a) - b); }
 double Product(double a, double b) { return Stored(Wide(a) * b); }
-double Quotient(double a, double b) { return std::fabs(Wide(b)) <= 1e-6L ? Refuse() : Stored(Wide(a) / b); }
+double Quotient(double a, double b) {
+    return std::fabs(Wide(b)) <= 1e-6L ? Refuse() : Stored(Wide(a) / b);
+}
 double Root(double x) { return x >= 0 ? Stored(std::sqrt(Wide(x))) : Refuse(); }
-double Log10(double x) { return Wide(x) >= 1e-11L ? Stored(std::log(Wide(x)) / std::log(10.0L)) : Refuse(); }
+double Log10(double x) {
+    return Wide(x) >= 1e-11L ? Stored(std::log(Wide(x)) / std::log(10.0L)) : Refuse();
+}
 double Power(double base, double y) {
-    if (base == 0) return y > 0 ? 0 : Refuse();
+    if (base == 0)
+        return y > 0 ? 0 : Refuse();
     const Extended t = std::log(Wide(std::fabs(base))) * y;
     return std::fabs(t) < 50 ? Stored(std::exp(t)) : Refuse();
 }
@@ -126,9 +131,10 @@ using fcalcd::workload::kPlotFormulas;
 const Formula kFormulas[] = {
     {kPlotFormulas[0].name, kPlotFormulas[0].text, "20*log10(1/sqrt(1+(x/1000)^2))", LowPass,
      LowPassExtended},
-    {kPlotFormulas[1].name, kPlotFormulas[1].text, "20*log10(1/sqrt((1-x^2)^2+(0.2*x)^2))", Resonance,
-     ResonanceExtended},
-    {kPlotFormulas[2].name, kPlotFormulas[2].text, "sin(x)*exp(-x/10)", DampedSine, DampedSineExtended},
+    {kPlotFormulas[1].name, kPlotFormulas[1].text, "20*log10(1/sqrt((1-x^2)^2+(0.2*x)^2))",
+     Resonance, ResonanceExtended},
+    {kPlotFormulas[2].name, kPlotFormulas[2].text, "sin(x)*exp(-x/10)", DampedSine,
+     DampedSineExtended},
     {kPlotFormulas[3].name, kPlotFormulas[3].text,
      "0.001257*x^6-0.027143*x^5+0.154682*x^4-0.435218*x^3+1.287573*x^2-2.361925*x+3.517376",
      Polynomial, PolynomialExtended},
@@ -151,20 +157,23 @@ void Engine(benchmark::State& state, const Formula& formula) {
                         : fcalcd::EvaluateFormula(error, x);
     };
     for (const double x : kAbscissas) {
-        if (std::bit_cast<std::uint64_t>(evaluate(x)) != std::bit_cast<std::uint64_t>(formula.extendedMaths(x))) {
+        if (std::bit_cast<std::uint64_t>(evaluate(x)) !=
+            std::bit_cast<std::uint64_t>(formula.extendedMaths(x))) {
             state.SkipWithError("the engine's value differs from its maths written out");
             return;
         }
     }
     for (auto _ : state) {
-        for (const double x : kAbscissas) benchmark::DoNotOptimize(evaluate(x));
+        for (const double x : kAbscissas)
+            benchmark::DoNotOptimize(evaluate(x));
     }
     ReportPerEvaluation(state);
 }
 
 void Native(benchmark::State& state, double (*formula)(double)) {
     for (auto _ : state) {
-        for (const double x : kAbscissas) benchmark::DoNotOptimize(formula(x));
+        for (const double x : kAbscissas)
+            benchmark::DoNotOptimize(formula(x));
     }
     ReportPerEvaluation(state);
 }
@@ -204,14 +213,17 @@ void MuParser(benchmark::State& state, const Formula& formula) {
 
 const char* const kKinds[] = {"Engine", "ExtendedMaths", "Native", "MuParser", "Reading"};
 
-double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+double Fastest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
 
 void RegisterAll() {
     for (const Formula& formula : kFormulas) {
         const std::string suffix = "/" + formula.name;
         for (benchmark::internal::Benchmark* registered :
              {benchmark::RegisterBenchmark((kKinds[0] + suffix).c_str(), Engine<false>, formula),
-              benchmark::RegisterBenchmark((kKinds[1] + suffix).c_str(), Native, formula.extendedMaths),
+              benchmark::RegisterBenchmark((kKinds[1] + suffix).c_str(), Native,
+                                           formula.extendedMaths),
               benchmark::RegisterBenchmark((kKinds[2] + suffix).c_str(), Native, formula.native),
               benchmark::RegisterBenchmark((kKinds[3] + suffix).c_str(), MuParser, formula),
               benchmark::RegisterBenchmark((kKinds[4] + suffix).c_str(), Engine<true>, formula)}) {
@@ -225,18 +237,21 @@ void RegisterAll() {
 // the bare extended maths against the library, and the engine against its
 // own maths. A kind left out by a filter shows as "-".
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     RatioReporter() : ConsoleReporter(OO_Tabular), loadAtStart_(Load()) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto counter = run.counters.find("per_evaluation");
-            if (!run.error_occurred && run.aggregate_name == "median" && counter != run.counters.end()) {
+            if (!run.error_occurred && run.aggregate_name == "median" &&
+                counter != run.counters.end()) {
                 median_[run.run_name.str()] = counter->second.value * 1e9;
             }
-            const bool fastestSoFar = run.run_type == Run::RT_Iteration || run.aggregate_name == "min";
-            if (run.error_occurred || !fastestSoFar || counter == run.counters.end()) continue;
+            const bool fastestSoFar =
+                run.run_type == Run::RT_Iteration || run.aggregate_name == "min";
+            if (run.error_occurred || !fastestSoFar || counter == run.counters.end())
+                continue;
             const std::string name = run.run_name.str();  // without the summary's suffix
             const auto known = fastest_.find(name);
             const double ns = counter->second.value * 1e9;
@@ -246,8 +261,8 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-12s %8s %8s %8s %9s %11s %10s %13s\n", "ns/eval", "engine", "maths", "native",
-                    "muParser", "engine/muP", "maths/muP", "engine/maths");
+        std::printf("\n%-12s %8s %8s %8s %9s %11s %10s %13s\n", "ns/eval", "engine", "maths",
+                    "native", "muParser", "engine/muP", "maths/muP", "engine/maths");
         for (const Formula& formula : kFormulas) {
             double ns[4];
             for (int kind = 0; kind < 4; ++kind) {
@@ -255,18 +270,19 @@ public:
                 ns[kind] = found == fastest_.end() ? 0 : found->second;
             }
             std::printf("%-12s", formula.name.c_str());
-            for (const double value : ns) PrintFigure(value, 9, 1);
+            for (const double value : ns)
+                PrintFigure(value, 9, 1);
             PrintFigure(Ratio(ns[0], ns[3]), 12, 2);
             PrintFigure(Ratio(ns[1], ns[3]), 11, 2);
             PrintFigure(Ratio(ns[0], ns[1]), 14, 2);
             std::printf("\n");
         }
         PrintMedianRatios();
-        std::printf("\nload average (1, 5, 15 minutes): %s at the start, %s at the end\n", loadAtStart_.c_str(),
-                    Load().c_str());
+        std::printf("\nload average (1, 5, 15 minutes): %s at the start, %s at the end\n",
+                    loadAtStart_.c_str(), Load().c_str());
     }
 
-private:
+  private:
     // The engine and the reading against the extended maths, from the medians
     // of the repetitions, and the geometric means of those ratios.
     void PrintMedianRatios() const {
@@ -286,7 +302,8 @@ private:
             PrintFigure(ratios[1], 15, 3);
             std::printf("\n");
             for (int r = 0; r < 2; ++r) {
-                if (ratios[r] == 0) continue;
+                if (ratios[r] == 0)
+                    continue;
                 logSum[r] += std::log(ratios[r]);
                 ++counted[r];
             }
@@ -317,7 +334,8 @@ private:
     // The machine's load average, as uptime gives it, to read the ratios by.
     static std::string Load() {
         double load[3];
-        if (getloadavg(load, 3) != 3) return "unknown";
+        if (getloadavg(load, 3) != 3)
+            return "unknown";
         char text[48];
         std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
         return text;
@@ -343,7 +361,8 @@ int main(int argc, char** argv) {
     arguments.insert(arguments.begin() + 1, {repetitions, minTime, shuffled, summariesOnly});
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
     RegisterAll();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

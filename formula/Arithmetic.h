@@ -47,7 +47,8 @@ inline double Quotient(double a, double d, std::uint8_t& error) {
 // magnitude^exponent for a positive magnitude, or its negative, formed as
 // exp(ln(magnitude) exponent) in extended precision; refused outside
 // (exp(-50), exp(50)).
-inline double PowerOfMagnitude(double magnitude, double exponent, bool negative, std::uint8_t& error) {
+inline double PowerOfMagnitude(double magnitude, double exponent, bool negative,
+                               std::uint8_t& error) {
     const Extended logOfPower = platform::Ln(magnitude) * exponent;
     if (std::fabs(logOfPower) >= kLargestLogOfPower) {
         error = 1;
@@ -68,12 +69,15 @@ inline bool NeedsExponentClass(double base) { return !(base == 0 || base > 0); }
 
 // base^exponent once the exponent has been read; negativeClass is the
 // exponent's class, used for a base that NeedsExponentClass.
-inline double Power(double base, double exponent, ExponentClass negativeClass, std::uint8_t& error) {
+inline double Power(double base, double exponent, ExponentClass negativeClass,
+                    std::uint8_t& error) {
     if (base == 0) {
-        if (!(exponent > 0)) error = 1;
+        if (!(exponent > 0))
+            error = 1;
         return 0;
     }
-    if (base > 0) return PowerOfMagnitude(base, exponent, false, error);
+    if (base > 0)
+        return PowerOfMagnitude(base, exponent, false, error);
     if (negativeClass == kNoRealValue) {
         error = 1;
         return 0;

@@ -31,7 +31,9 @@ const PreparedFormula& PreparedFor(const std::string& framed) {
 
 }  // namespace
 
-double EvaluateFormula(std::uint8_t& error, double x) { return PreparedFor(FramedFormula).Evaluate(error, x); }
+double EvaluateFormula(std::uint8_t& error, double x) {
+    return PreparedFor(FramedFormula).Evaluate(error, x);
+}
 
 double EvaluateFramed(const std::string& framed, std::uint8_t& error, double x) {
     return PreparedFor(framed).Evaluate(error, x);

@@ -11,7 +11,7 @@ namespace fcalcd {
 namespace {
 
 class Computing {
-public:
+  public:
     using Value = double;
 
     Computing(std::uint8_t& error, double x) : error_(error), x_(x) {}
@@ -28,22 +28,26 @@ public:
     // without a real value is refused before its exponent is read.
     template <typename Classify>
     ExponentClass BeforeExponent(double base, Classify classify) const {
-        if (!arithmetic::NeedsExponentClass(base)) return kPositivePower;
+        if (!arithmetic::NeedsExponentClass(base))
+            return kPositivePower;
         const ExponentClass negativeClass = classify();
-        if (negativeClass == kNoRealValue) error_ = 1;
+        if (negativeClass == kNoRealValue)
+            error_ = 1;
         return negativeClass;
     }
     double Power(double base, double exponent, ExponentClass negativeClass) const {
         return arithmetic::Power(base, exponent, negativeClass, error_);
     }
 
-    double Call(FunctionId function, double argument) const { return ApplyFunction(function, argument, error_); }
+    double Call(FunctionId function, double argument) const {
+        return ApplyFunction(function, argument, error_);
+    }
     double NoName() const {
         error_ = 1;
         return 0;
     }
 
-private:
+  private:
     std::uint8_t& error_;
     const double x_;
 };

@@ -15,6 +15,7 @@
 
 namespace fcalcd {
 
+// clang-format off
 enum class PreparedFormula::Op : std::uint8_t {
     PushX, PushNegatedX, PushNumber,
     PushPowerOfX,  // X^number
@@ -40,6 +41,7 @@ enum class PreparedFormula::Op : std::uint8_t {
     Abandon,   // nesting beyond the bound, or no framed text: refused, 0
     End,
 };
+// clang-format on
 
 struct PreparedFormula::Instruction {
     Op op;
@@ -54,7 +56,7 @@ struct PreparedFormula::Instruction {
 // line, so that the reading's frame, on the stack once per level of
 // nesting, stays small.
 class PreparedFormula::Emitting {
-public:
+  public:
     using Value = std::size_t;
 
     explicit Emitting(std::vector<Instruction>& code) : code_(code) {}
@@ -82,14 +84,16 @@ public:
     template <typename Classify>
     [[gnu::noinline]] ExponentClass BeforeExponent(Value, Classify classify) {
         const ExponentClass negativeClass = classify();
-        if (negativeClass == kNoRealValue) Emit({Op::RefuseNegativeBase});
+        if (negativeClass == kNoRealValue)
+            Emit({Op::RefuseNegativeBase});
         return negativeClass;
     }
     [[gnu::noinline]] Value Power(Value base, Value exponent, ExponentClass negativeClass) {
         Binary(Op::Power, base, exponent);
         code_.back().detail = negativeClass;
         // X^number, as polynomials have it, in one step.
-        if (code_.back().op == Op::PowerNumber && base == code_.size() - 2 && code_[base].op == Op::PushX) {
+        if (code_.back().op == Op::PowerNumber && base == code_.size() - 2 &&
+            code_[base].op == Op::PushX) {
             code_[base] = {Op::PushPowerOfX, negativeClass, code_.back().number};
             code_.pop_back();
         }
@@ -109,18 +113,26 @@ public:
     // The most values on the stack at once.
     std::size_t Deepest() const { return deepest_; }
 
-private:
+  private:
     [[gnu::noinline]] Value Emit(Instruction instruction) {
         code_.push_back(instruction);
         switch (instruction.op) {
-            case Op::PushX: case Op::PushNegatedX: case Op::PushNumber: case Op::NoName:
-                if (++depth_ > deepest_) deepest_ = depth_;
-                break;
-            case Op::Add: case Op::Subtract: case Op::Multiply: case Op::Divide: case Op::Power:
-                --depth_;
-                break;
-            default:
-                break;
+        case Op::PushX:
+        case Op::PushNegatedX:
+        case Op::PushNumber:
+        case Op::NoName:
+            if (++depth_ > deepest_)
+                deepest_ = depth_;
+            break;
+        case Op::Add:
+        case Op::Subtract:
+        case Op::Multiply:
+        case Op::Divide:
+        case Op::Power:
+            --depth_;
+            break;
+        default:
+            break;
         }
         return code_.size() - 1;
     }
@@ -138,7 +150,9 @@ private:
     // becomes the sum's, and computes the term just before the sum, as it
     // did.
     [[gnu::noinline]] Value Binary(Op plain, Value left, Value right) {
-        const auto variant = [plain](int offset) { return static_cast<Op>(static_cast<int>(plain) + offset); };
+        const auto variant = [plain](int offset) {
+            return static_cast<Op>(static_cast<int>(plain) + offset);
+        };
         if (IsLone(right, Op::PushX)) {
             code_.back().op = variant(1);
         } else if (IsLone(right, Op::PushNumber)) {
@@ -146,7 +160,8 @@ private:
         } else if (plain != Op::Power && right == left + 1 && code_[left].op == Op::PushNumber) {
             const double number = code_[left].number;
             code_.erase(code_.begin() + static_cast<std::ptrdiff_t>(left));
-            if (plain == Op::Multiply && code_.back().op == Op::PushPowerOfX && right == code_.size()) {
+            if (plain == Op::Multiply && code_.back().op == Op::PushPowerOfX &&
+                right == code_.size()) {
                 // number*X^exponent, the term of a polynomial, in one step.
                 code_.back().op = Op::PushMonomial;
                 code_.back().factor = number;
@@ -228,19 +243,18 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
     // extension of GNU C++ that g++ and clang both have.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
+    // One row for each kind of operation, in the order of Op.
+    // clang-format off
     static const void* const kPlaces[] = {
-        &&pushX,    &&pushNegatedX,   &&pushNumber,         &&pushPowerOfX,
-        &&pushMonomial,               &&negate,
-        &&add,      &&addX,           &&addNumber,          &&addToNumber,
-        &&subtract, &&subtractX,      &&subtractNumber,     &&subtractFromNumber,
-        &&multiply, &&multiplyX,      &&multiplyNumber,     &&multiplyNumberBy,
-        &&divide,   &&divideX,        &&divideNumber,       &&divideNumberBy,
-        &&power,    &&powerX,         &&powerNumber,
-        &&addPowerOfX,                &&addMonomial,
-        &&subtractPowerOfX,           &&subtractMonomial,
-        &&refuseNegativeBase,         &&call,               &&pushFunctionOfX,
-        &&noName,   &&fault,          &&abandon,            &&end,
-    };
+        &&pushX, &&pushNegatedX, &&pushNumber, &&pushPowerOfX, &&pushMonomial, &&negate,
+        &&add, &&addX, &&addNumber, &&addToNumber,
+        &&subtract, &&subtractX, &&subtractNumber, &&subtractFromNumber,
+        &&multiply, &&multiplyX, &&multiplyNumber, &&multiplyNumberBy,
+        &&divide, &&divideX, &&divideNumber, &&divideNumberBy,
+        &&power, &&powerX, &&powerNumber,
+        &&addPowerOfX, &&addMonomial, &&subtractPowerOfX, &&subtractMonomial,
+        &&refuseNegativeBase, &&call, &&pushFunctionOfX, &&noName, &&fault, &&abandon, &&end};
+    // clang-format on
     static_assert(sizeof kPlaces / sizeof kPlaces[0] == static_cast<std::size_t>(Op::End) + 1);
     const Instruction* at = code_.data();
     const auto next = [&at] { return kPlaces[static_cast<std::size_t>((++at)->op)]; };

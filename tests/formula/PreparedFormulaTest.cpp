@@ -18,8 +18,9 @@ using testing::Observe;
 using testing::Outcome;
 
 Outcome Reading(const std::string& framed, std::uint8_t startError, double x) {
-    return Observe([&](std::uint8_t& error, double at) { return EvaluateByReading(framed, error, at); },
-                   startError, x);
+    return Observe(
+        [&](std::uint8_t& error, double at) { return EvaluateByReading(framed, error, at); },
+        startError, x);
 }
 
 // The cache is keyed on the text itself: writing FramedFormula directly, even
@@ -43,7 +44,8 @@ TEST(EvaluateFramed, GivesWhatEvaluateFormulaGivesAndLeavesFramedFormulaAlone) {
     const std::string drawn = FramedFormula;
     CheckFormula("SIN(X)", formulaError);
     for (const double x : {-2.0, 0.0, 0.5, 3.0}) {
-        const Outcome framed = Observe([&](std::uint8_t& e, double at) { return EvaluateFramed(drawn, e, at); }, 0, x);
+        const Outcome framed =
+            Observe([&](std::uint8_t& e, double at) { return EvaluateFramed(drawn, e, at); }, 0, x);
         EXPECT_EQ(FramedFormula, "$SIN(X)$");
         EXPECT_EQ(framed, Reading(drawn, 0, x)) << x;
         EXPECT_EQ(Observe(EvaluateFormula, 0, x), Reading("$SIN(X)$", 0, x)) << x;
@@ -59,23 +61,30 @@ TEST(PreparedFormula, EvaluatesOnSeveralThreadsAtOnce) {
                                   "$FACT(X)*(-8)^(2/3)/(X-3)+TRONCA(X)$", "$SINH(X)^(X)$"};
     testing::Random random(7);
     std::vector<double> abscissas;
-    for (int i = 0; i < 2000; ++i) abscissas.push_back(testing::RandomAbscissa(random));
+    for (int i = 0; i < 2000; ++i)
+        abscissas.push_back(testing::RandomAbscissa(random));
     for (const std::string& text : framed) {
         std::vector<Outcome> expected;
-        for (const double x : abscissas) expected.push_back(Reading(text, 0, x));
+        for (const double x : abscissas)
+            expected.push_back(Reading(text, 0, x));
         const auto prepared = PreparedFormula::Prepare(text);
         std::vector<int> mismatches(4, 0);
         std::vector<std::thread> threads;
         for (std::size_t t = 0; t < mismatches.size(); ++t) {
             threads.emplace_back([&, t] {
                 for (std::size_t i = 0; i < abscissas.size(); ++i) {
-                    const auto evaluate = [&](std::uint8_t& e, double at) { return prepared->Evaluate(e, at); };
-                    if (Observe(evaluate, 0, abscissas[i]) != expected[i]) ++mismatches[t];
+                    const auto evaluate = [&](std::uint8_t& e, double at) {
+                        return prepared->Evaluate(e, at);
+                    };
+                    if (Observe(evaluate, 0, abscissas[i]) != expected[i])
+                        ++mismatches[t];
                 }
             });
         }
-        for (std::thread& thread : threads) thread.join();
-        for (const int count : mismatches) EXPECT_EQ(count, 0) << text;
+        for (std::thread& thread : threads)
+            thread.join();
+        for (const int count : mismatches)
+            EXPECT_EQ(count, 0) << text;
     }
 }
 
@@ -84,15 +93,17 @@ TEST(PreparedFormula, EvaluatesOnSeveralThreadsAtOnce) {
 TEST(PreparedFormula, TermsOfPolynomialsKeepTheirFaultsAndRefusals) {
     const std::string huge = "1" + std::string(300, '0');  // times X^(2) at 1E10: an overflow
     const std::string formulas[] = {
-        "X-X^(2)+X^(3)",  "X-0.5*X^(3)",          "1-X^(3)+X^(0.5)",      "X+" + huge + "*X^(2)",
-        "FACT(171)-X^(2)", "1/0+" + huge + "*X^(2)", "X-X^(-99)+FACT(171)", "2*X^(2)-3*X^(3)+X",
+        "X-X^(2)+X^(3)",        "X-0.5*X^(3)",       "1-X^(3)+X^(0.5)",
+        "X+" + huge + "*X^(2)", "FACT(171)-X^(2)",   "1/0+" + huge + "*X^(2)",
+        "X-X^(-99)+FACT(171)",  "2*X^(2)-3*X^(3)+X",
     };
     for (const std::string& formula : formulas) {
         std::uint8_t formulaError = 0;
         CheckFormula(formula, formulaError);
         ASSERT_EQ(formulaError, 0) << formula;
         for (const double x : {-2.0, 0.0, 0.5, 3.0, 1e10, -1e10}) {
-            EXPECT_EQ(Observe(EvaluateFormula, 0, x), Reading(FramedFormula, 0, x)) << formula << " at " << x;
+            EXPECT_EQ(Observe(EvaluateFormula, 0, x), Reading(FramedFormula, 0, x))
+                << formula << " at " << x;
         }
     }
 }
