@@ -101,11 +101,11 @@ TEST_F(ChartExportTest, LargerPngsAreDrawnAgain) {
     const QImage fourTimes = QImage(Save(QStringLiteral("quadruplo.png"), ChartFormat::Png4x));
     EXPECT_EQ(fourTimes.size(), QSize(2400, 1600));
 
-    window_.PntPianoCart->SetDeviceRatioForTest(2);
+    SetDensity(2);
     ASSERT_EQ(Image().size(), QSize(1200, 800));
     EXPECT_EQ(twice.convertToFormat(QImage::Format_RGB32),
               Image().convertToFormat(QImage::Format_RGB32));
-    window_.PntPianoCart->SetDeviceRatioForTest(1);
+    SetDensity(1);
 }
 
 // The vector chart: the grid's lines, the curve's segments and the labels,
