@@ -49,7 +49,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
 
     Session = new DrawingSession(PntPianoCart, BtnEsci);
     Readout = new ChartReadout(PntPianoCart, lblLettura, Session->Record());
-    Actions = new ChartActions(this, PntPianoCart, Session->Record());
+    Actions = new ChartActions(this, PntPianoCart, *Session);
     connect(Session, &DrawingSession::runningChanged, this, &TFrmPianoCart::drawingStateChanged);
     connect(Session, &DrawingSession::runningChanged, Readout, &ChartReadout::SetDrawing);
     // Copy and save wait for a first drawing, and for the end of one that runs.

@@ -5,14 +5,18 @@
 // any number of workers are the same, pixel for pixel, to the same fault.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "CommandWindowFixture.h"
 #include "PlotDrawing.h"
+#include "window/ChartActions.h"
 #include "window/DrawingProgress.h"
 #include "window/DrawingSession.h"
 
@@ -217,6 +221,61 @@ TEST_F(LongDrawingTest, FermaStopsTheRedrawAndAnIdleChangeIsRedrawnAfterTheEvent
         EXPECT_EQ(LastDrawing().stopSample, firstStop) << "a stopped record draws as far";
         EXPECT_TRUE(RecordDrawnAfresh() == Image());
     }
+}
+
+// A long export runs through the session: its panel shows, Escape and
+// "Ferma" stop it, and a stopped one writes nothing, leaving a file that
+// was there. The record is of a curve stopped after 40 runs, and the
+// exports draw as far, so stopping them after one leaves most undone.
+TEST_F(LongDrawingTest, ALongExportShowsItsProgressAndAStoppedOneWritesNothing) {
+    ActDuring([&] { Click(window_.BtnDisegna); },
+              {[&] { QTest::keyClick(window_.txtFunzione, Qt::Key_Escape); }}, 40 * kSamplesPerRun);
+    ASSERT_TRUE(LastDrawing().stopped);
+    const DrawingRecord drawn = LastDrawing();
+    const QImage image = Image().copy();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kept = folder.filePath(QStringLiteral("vecchio.png"));
+    QFile old(kept);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("vecchio");
+    old.close();
+    struct Case {
+        ChartFormat format;
+        QString path;
+        Act stop;
+    };
+    const Act escape{"Escape",
+                     [](TFrmPianoCart& w) { QTest::keyClick(w.txtFunzione, Qt::Key_Escape); }};
+    const Act ferma{"Ferma", [](TFrmPianoCart& w) {
+                        QTest::mouseClick(w.Session->Progress().btnFerma, Qt::LeftButton);
+                    }};
+    const Case cases[] = {
+        {ChartFormat::Png2x, kept, escape},
+        {ChartFormat::Png4x, folder.filePath(QStringLiteral("grafico.png")), ferma},
+        {ChartFormat::Svg, folder.filePath(QStringLiteral("grafico.svg")), escape},
+        {ChartFormat::Pdf, folder.filePath(QStringLiteral("grafico.pdf")), ferma},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + ", " + c.stop.name);
+        window_.Actions->SetFileChooser([&](QWidget*, const QString&) {
+            return std::optional<ChartFileChoice>({c.path, c.format});
+        });
+        bool panelShown = false;
+        ActDuring([&] { window_.Actions->Save()->trigger(); }, {[&] {
+                      panelShown = window_.Session->Progress().PntProgresso->isVisible();
+                      c.stop.on(window_);
+                  }});
+        EXPECT_TRUE(panelShown);
+        EXPECT_TRUE(TakeReports().empty());
+        EXPECT_EQ(LastDrawing().stopSample, drawn.stopSample);
+        EXPECT_TRUE(Image() == image);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"vecchio.png"});
+    QFile still(kept);
+    ASSERT_TRUE(still.open(QIODevice::ReadOnly));
+    EXPECT_EQ(still.readAll(), QByteArray("vecchio"));
 }
 
 // "Esci" and closing the window stop the drawing, or the redraw at a new
