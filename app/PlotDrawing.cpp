@@ -60,9 +60,13 @@ void PlotCurve(std::int32_t decades, double startDecade) {
     });
 }
 
+// Paced by the window's drawing session, as the curve of a command.
 void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing) {
     WindowWorkingValues working;
-    DrawRecorded(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values);
+    FrmPianoCart->Session->DrawCurve([&](const CurvePacing& pacing, std::int64_t& sampleReached) {
+        DrawRecordedPaced(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values,
+                          sampleReached, pacing);
+    });
 }
 
 double SampleFunction(std::uint8_t err, double x) {

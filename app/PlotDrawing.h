@@ -27,5 +27,6 @@ void PlotCurve(std::int32_t decades, double startDecade);
 double SampleFunction(std::uint8_t err, double x);
 
 // A recorded drawing made again over the whole of a window's paint box, with
-// the window's working values; shows no error.
+// the window's working values, as a step of the window's drawing session:
+// paced as its curve, and a fault raised as the command's steps raise it.
 void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing);

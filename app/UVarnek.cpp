@@ -49,14 +49,18 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
 
     Session = new DrawingSession(PntPianoCart, BtnEsci);
     Readout = new ChartReadout(PntPianoCart, lblLettura, Session->Record());
-    Actions = new ChartActions(this, PntPianoCart, Session->Record());
+    Actions = new ChartActions(this, PntPianoCart, *Session);
     connect(Session, &DrawingSession::runningChanged, this, &TFrmPianoCart::drawingStateChanged);
     connect(Session, &DrawingSession::runningChanged, Readout, &ChartReadout::SetDrawing);
     // Copy and save wait for a first drawing, and for the end of one that runs.
     connect(Session, &DrawingSession::runningChanged, Actions, [this](bool running) {
         Actions->SetAvailable(!running && Session->Record().kind != DrawingKind::None);
     });
-    PntPianoCart->OnDensityChange = [this] { FollowDensity(); };
+    PntPianoCart->OnDensityChange = [this] { DensityChanged(); };
+    connect(Session, &DrawingSession::runningChanged, this, [this](bool running) {
+        if (!running && densityChanged_)
+            PostRedraw();
+    });
 
     FormCreate();
 }
@@ -131,14 +135,9 @@ void TFrmPianoCart::FitRestoredFrame() {
 
 // Every drawing command runs through the session, which records it with the
 // settings and, for a curve, the formula in force. Once it has ended, by a
-// fault too, a pixel density that changed meanwhile gets it drawn anew and
-// the readout reads the new drawing.
+// fault too, the readout reads the new drawing.
 void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
     const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
-    const auto ended = qScopeGuard([this] {
-        if (std::exchange(densityChangedMeanwhile_, false))
-            FollowDensity();
-    });
     DrawingRecord drawing;
     drawing.kind = kind;
     drawing.settings = {DecadeCount, StartDecade, YTickCount, YFullScale};
@@ -146,6 +145,7 @@ void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
         drawing.framedFormula = fcalcd::FramedFormula;
         drawing.formulaError = FormulaError;
     }
+    densityChanged_ = false;  // the command draws at the density in force
     Session->Run(drawing, steps);
 }
 
@@ -155,14 +155,41 @@ void TFrmPianoCart::FormCreate() {
 }
 
 // At a new pixel density the paint box's size is read again, as at
-// creation, and the last drawing is made anew at the new resolution.
-void TFrmPianoCart::FollowDensity() {
-    if (Drawing()) {
-        densityChangedMeanwhile_ = true;
-        return;
-    }
+// creation, and the last drawing is to be made anew at the new resolution.
+// The paint box may tell it from inside a paint event, where nothing is
+// drawn: the redraw waits for the events in hand, and for the end of a
+// drawing in progress, which stops where it stands.
+void TFrmPianoCart::DensityChanged() {
     FormCreate();
-    DrawRecordedOnWindow(*PntPianoCart, Session->Record());
+    densityChanged_ = true;
+    Session->Supersede();
+    PostRedraw();
+}
+
+void TFrmPianoCart::PostRedraw() {
+    if (!std::exchange(redrawPosted_, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                redrawPosted_ = false;
+                FollowDensity();
+            },
+            Qt::QueuedConnection);
+}
+
+// Draws the record again through the session, with its progress and its
+// stop, until the density has held through a whole drawing. The command
+// showed its own error: one of the new size is kept in the record alone.
+void TFrmPianoCart::FollowDensity() {
+    if (Drawing())
+        return;  // posted again at its end
+    while (std::exchange(densityChanged_, false)) {
+        FormCreate();
+        try {
+            Session->Redraw([this] { DrawRecordedOnWindow(*PntPianoCart, Session->Record()); });
+        } catch (const platform::FloatingPointError&) {
+        }
+    }
 }
 
 void TFrmPianoCart::btnAssiLogClick() {

@@ -75,8 +75,11 @@ class TFrmPianoCart : public QWidget, public DesignedControls {
     void FitRestoredFrame();
     void TieCommands();
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to
+    void DensityChanged();
+    void PostRedraw();
     void FollowDensity();
-    bool densityChangedMeanwhile_ = false;  // while a drawing ran
+    bool densityChanged_ = false;  // since the chart was last drawn whole
+    bool redrawPosted_ = false;
     void Draw(DrawingKind kind, const std::function<void()>& steps);
 };
 

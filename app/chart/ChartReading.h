@@ -1,8 +1,8 @@
 #pragma once
 
 // What the chart reads at one of its pixels, from the record of the last
-// drawing: the abscissa and ordinate the grid puts there and, over a curve,
-// the drawn formula's value at that abscissa.
+// drawing: the abscissa and ordinate the grid puts there and, where the
+// curve was drawn, the drawn formula's value at that abscissa.
 
 #include <QString>
 #include <cstdint>
@@ -18,7 +18,26 @@ struct ChartReading {
 
 // The reading at column `column` and row `row` (device pixels) of a chart of
 // plotWidth x plotHeight pixels. Never raises: a value that cannot be had
-// reads "—".
+// reads "—", and so does the formula's value at a column its curve did not
+// reach (past a stop, a fault or its last sample).
 ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
                        std::int32_t plotHeight, std::int32_t column, std::int32_t row,
                        char decimalSeparator);
+
+// The same at a given abscissa in place of a column's, as a marker pinned at
+// it reads on a chart of any size.
+ChartReading ReadChartAt(const DrawingRecord& drawing, std::int32_t plotWidth,
+                         std::int32_t plotHeight, std::optional<double> abscissa, std::int32_t row,
+                         char decimalSeparator);
+
+// The abscissa the drawing's grid puts at a column; nothing where it cannot
+// be had or the grid drew no decade.
+std::optional<double> AbscissaAt(const DrawingRecord& drawing, std::int32_t plotWidth,
+                                 std::int32_t column);
+// The column whose abscissa lies nearest to `abscissa`, within the chart.
+std::optional<std::int32_t> ColumnNearest(const DrawingRecord& drawing, std::int32_t plotWidth,
+                                          double abscissa);
+
+// For a curve its user stopped, where it stopped, in percent of its
+// samples, as the readout line says it; empty for any other drawing.
+QString StopNotice(const DrawingRecord& drawing);

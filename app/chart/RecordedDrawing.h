@@ -5,6 +5,7 @@
 // or where its user stopped it.
 
 #include <QSize>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,16 @@
 #include "chart/DrawingRecord.h"
 
 // Draws `drawing` over the whole of a surface of `size` pixels, as its
-// command drew it. Shows nothing and raises nothing: a fault, the one that
-// ended the command or one of the new size, ends it where it stands, and
-// its message is returned.
+// command drew it, the curve paced as PlotCurve's and sampleReached
+// following its samples as there. A fault of the new size ends it where it
+// stands, raised as the command's steps raise it; so does one of its grid
+// that had ended the command.
+void DrawRecordedPaced(platform::TCanvas& canvas, QSize size, const DrawingRecord& drawing,
+                       WorkingValues& values, std::int64_t& sampleReached,
+                       const CurvePacing& pacing);
+
+// The same, showing nothing and raising nothing: the message of a fault
+// that ends it is returned.
 std::optional<std::string> DrawRecorded(platform::TCanvas& canvas, QSize size,
-                                        const DrawingRecord& drawing, WorkingValues& values);
+                                        const DrawingRecord& drawing, WorkingValues& values,
+                                        const CurvePacing& pacing = {});

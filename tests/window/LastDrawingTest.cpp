@@ -36,8 +36,6 @@ class LastDrawingTest : public CommandWindowFixture {
         Submit("1");
         FillSettings("5", "1", "1");
     }
-
-    void SetRatio(qreal ratio) { window_.PntPianoCart->SetDeviceRatioForTest(ratio); }
 };
 
 DrawingRecord Record(DrawingKind kind, PlotSettings settings, std::string framedFormula = "",
@@ -127,14 +125,14 @@ TEST_F(LastDrawingTest, ANewPixelDensityRedrawsTheLastDrawingFromItsRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plot.name);
-        SetRatio(1);
+        SetDensity(1);
         window_.RbtnAsseY1->click();
         Run(c.plot);
         EXPECT_EQ(TakeReports(), c.reports);
         const QImage atOne = Image().copy();
         ChangeEverythingButTheDrawing();
 
-        SetRatio(2);
+        SetDensity(2);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(PlotWidth, 1200);
         EXPECT_EQ(PlotHeight, 800);
@@ -147,7 +145,7 @@ TEST_F(LastDrawingTest, ANewPixelDensityRedrawsTheLastDrawingFromItsRecord) {
         EXPECT_EQ(TakeReports(), c.reports);
         EXPECT_TRUE(Image() == redrawn);
 
-        SetRatio(1);
+        SetDensity(1);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(PlotWidth, 600);
         EXPECT_TRUE(Image() == atOne);
