@@ -102,7 +102,9 @@ TEST(CurvesCsvTest, EveryValueReadsBackBitForBit) {
         EXPECT_EQ(Bits(Read(row[0])), Bits(abscissas[i])) << row[0];
         EXPECT_EQ(Bits(Read(row[1])), Bits(values[i])) << row[1];
         EXPECT_EQ(row[2], row[1]);
-        EXPECT_EQ(DoubleOfText(row[1]).transform(Bits), Bits(values[i])) << row[1];
+        const std::optional<double> ours = DoubleOfText(row[1]);
+        ASSERT_TRUE(ours) << row[1];
+        EXPECT_EQ(Bits(*ours), Bits(values[i])) << row[1];
     }
 }
 
