@@ -20,6 +20,7 @@
 #include "window/ChartActions.h"
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
+#include "window/FormulaHistory.h"
 #include "window/WindowFrame.h"
 
 std::int32_t DecadeCount = 2;
@@ -57,6 +58,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
         Actions->SetAvailable(!running && Session->Record().kind != DrawingKind::None);
     });
     PntPianoCart->OnDensityChange = [this] { FollowDensity(); };
+    History = new FormulaHistory(txtFunzione);
 
     FormCreate();
 }
@@ -184,6 +186,7 @@ void TFrmPianoCart::btnInserisciFClick() {
         txtFunzione->setCursorPosition(static_cast<int>(fcalcd::FormulaErrorPosition(FormulaText)));
     } else {
         txtValidita->setText(QString::fromUtf8(kFormulaAccepted));
+        History->Remember(txtFunzione->text());
     }
 }
 

@@ -12,6 +12,8 @@
 #include "export/ExportCommand.h"
 #include "export/ExportTexts.h"
 #include "platform/FormatSettings.h"
+#include "window/FormulaHistory.h"
+#include "window/UserLists.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ int RunWindow(char* programName) {
 
     TFrmPianoCart window;
     FrmPianoCart = &window;
+    // The formulas of earlier runs, for Up and Down in the formula's box.
+    window.History->KeepIn(UserConfigFile(QString::fromUtf8(kFormulaHistoryFile)));
     window.showMaximized();
     const int exitCode = app.exec();
     FrmPianoCart = nullptr;
