@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
     switch (line.action) {
     case StartAction::ShowHelp:
-        std::cout << UsageText();
+        std::cout << HelpText();
         return 0;
     case StartAction::ShowVersion:
         std::cout << VersionText();

@@ -2,7 +2,8 @@
 
 // The Italian texts of the export and the command line, in one place to be
 // proofread together: the save dialog's file types, why a file could not be
-// written, and what the command line answers.
+// written, and what the command line answers. What each option means stands
+// beside it in the table of options (CommandLine.cpp).
 
 #include <string>
 
@@ -64,6 +65,21 @@ inline constexpr const char* kUsage =
     "di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e 10 o 20 tacche (10), e "
     "con --formula la curva, che vuole anche --yscale; --scale moltiplica i 600 x 400 "
     "pixel di un PNG. I numeri accettano il punto o la virgola.\n";
+
+// The help's frame: how to start the program, the titles of the options and
+// of the exit statuses, and what each status means.
+inline constexpr const char* kHelpIntro =
+    "Uso: varnek [OPZIONE]...\n"
+    "Senza opzioni apre la finestra per disegnare Y=f(x) su ascisse logaritmiche;\n"
+    "con --export disegna il grafico in un file senza aprirla, e le altre opzioni\n"
+    "valgono solo con --export. I numeri accettano il punto o la virgola.\n";
+inline constexpr const char* kHelpOptions = "Opzioni:";
+inline constexpr const char* kHelpExitStatuses = "Stato di uscita:";
+inline constexpr const char* kExitDone = "fatto";
+inline constexpr const char* kExitNotWritten =
+    "file non scritto: un numero non valido, un errore nel disegno o sul disco";
+inline constexpr const char* kExitFormulaRefused = "file non scritto: la formula è errata";
+inline constexpr const char* kExitMisuse = "riga di comando non valida";
 
 // What is wrong with a command line, as "varnek: " and the usage frame it.
 inline std::string UnknownArgument(const std::string& argument) {
