@@ -29,7 +29,8 @@ done
 contents=$(dpkg-deb --contents "$deb")
 for file in usr/bin/varnek usr/share/applications/org.varnek.Varnek.desktop \
             usr/share/metainfo/org.varnek.Varnek.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/org.varnek.Varnek.svg; do
+            usr/share/icons/hicolor/scalable/apps/org.varnek.Varnek.svg \
+            usr/share/man/man1/varnek.1.gz; do
     grep -q " \./$file\$" <<<"$contents" || fail "package lacks $file"
 done
 
@@ -39,6 +40,7 @@ apt-get --simulate -o Debug::NoLocking=1 install "$deb" >"$work/apt.log" 2>&1 ||
 grep -E '^Inst varnek |varnek is already the newest version' "$work/apt.log" || { cat "$work/apt.log"; fail "apt's simulation does not install varnek"; }
 
 dpkg-deb -x "$deb" "$work/root"
+"$(dirname "$0")/manual_test.sh" "$work/root/usr/share/man/man1/varnek.1.gz"
 # The program may write caches; they go to the temporary folder.
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
        XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
