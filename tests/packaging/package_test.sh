@@ -27,10 +27,12 @@ for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6s
 done
 
 contents=$(dpkg-deb --contents "$deb")
+examples=$(cd "$(dirname "$0")/../../data/esempi" && ls *.varnek)
 for file in usr/bin/varnek usr/share/applications/org.varnek.Varnek.desktop \
             usr/share/metainfo/org.varnek.Varnek.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/org.varnek.Varnek.svg \
-            usr/share/man/man1/varnek.1.gz; do
+            usr/share/mime/packages/org.varnek.Varnek.xml usr/share/man/man1/varnek.1.gz \
+            $(printf 'usr/share/varnek/esempi/%s ' $examples); do
     grep -q " \./$file\$" <<<"$contents" || fail "package lacks $file"
 done
 
@@ -40,7 +42,15 @@ apt-get --simulate -o Debug::NoLocking=1 install "$deb" >"$work/apt.log" 2>&1 ||
 grep -E '^Inst varnek |varnek is already the newest version' "$work/apt.log" || { cat "$work/apt.log"; fail "apt's simulation does not install varnek"; }
 
 dpkg-deb -x "$deb" "$work/root"
-"$(dirname "$0")/manual_test.sh" "$work/root/usr/share/man/man1/varnek.1.gz"
+# A file manager opens a project with the program: the desktop entry takes a
+# file and names the type, which the metainfo provides and the MIME package
+# defines.
+share="$work/root/usr/share"
+grep -qxF 'Exec=varnek %f' "$share/applications/org.varnek.Varnek.desktop" || fail "Exec takes no file"
+grep -qxF 'MimeType=application/x-varnek;' "$share/applications/org.varnek.Varnek.desktop" || fail "no MimeType"
+grep -qF '<mediatype>application/x-varnek</mediatype>' "$share/metainfo/org.varnek.Varnek.metainfo.xml" || fail "metainfo provides no mediatype"
+"$(dirname "$0")/mime_test.sh" "$share/mime/packages/org.varnek.Varnek.xml"
+"$(dirname "$0")/manual_test.sh" "$share/man/man1/varnek.1.gz"
 # The program may write caches; they go to the temporary folder.
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
        XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
