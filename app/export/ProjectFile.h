@@ -7,6 +7,7 @@
 // whole and tells, for anything else, the file and the line; the writer
 // writes only projects the reader takes, whole or not at all.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
