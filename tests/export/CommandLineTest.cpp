@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -132,17 +131,29 @@ TEST(CommandLineTest, HelpShowsEveryOptionThenTheExitStatuses) {
               std::vector<int>({0, kExportFailedStatus, kFormulaRefusedStatus, kUsageExitStatus}));
 }
 
-// The manual page gives each option a paragraph of its own.
+// Whether a troff text has a tagged paragraph for the option: ".TP", then
+// the option's name in bold, alone or beside its argument.
+bool HasParagraphFor(const std::string& troff, std::string_view option) {
+    const std::string name = "\\-\\-" + std::string(option.substr(2));
+    for (const char* tag : {".TP\n.B ", ".TP\n.BI ", ".TP\n.BR "}) {
+        const std::string start = tag + name;
+        for (std::size_t at = troff.find(start); at != std::string::npos;
+             at = troff.find(start, at + 1)) {
+            const char next = troff[at + start.size()];
+            if (next == '\n' || next == ' ')
+                return true;
+        }
+    }
+    return false;
+}
+
 TEST(CommandLineTest, TheManualPageDescribesEveryOption) {
     std::ifstream page(VARNEK_SOURCE_DIR "/packaging/varnek.1");
     const std::string text{std::istreambuf_iterator<char>(page), {}};
     ASSERT_FALSE(text.empty());
-    for (const OptionSpec& option : KnownOptions()) {
-        const std::string troffName = "\\\\-\\\\-" + std::string(option.name.substr(2));
-        EXPECT_TRUE(
-            std::regex_search(text, std::regex("\\n\\.TP\\n\\.B[IR]? " + troffName + "\\b")))
-            << option.name;
-    }
+    for (const OptionSpec& option : KnownOptions())
+        EXPECT_TRUE(HasParagraphFor(text, option.name)) << option.name;
+    EXPECT_FALSE(HasParagraphFor(text, "--help-me"));
 }
 
 // Runs the program with a shell redirection of its output; a window that
