@@ -20,6 +20,7 @@
 #include "window/ChartActions.h"
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
+#include "window/FormulaHistory.h"
 #include "window/WindowFrame.h"
 
 std::int32_t DecadeCount = 2;
@@ -61,6 +62,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
         if (!running && densityChanged_)
             PostRedraw();
     });
+    History = new FormulaHistory(txtFunzione);
 
     FormCreate();
 }
@@ -211,6 +213,7 @@ void TFrmPianoCart::btnInserisciFClick() {
         txtFunzione->setCursorPosition(static_cast<int>(fcalcd::FormulaErrorPosition(FormulaText)));
     } else {
         txtValidita->setText(QString::fromUtf8(kFormulaAccepted));
+        History->Remember(txtFunzione->text());
     }
 }
 

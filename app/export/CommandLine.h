@@ -10,10 +10,13 @@
 #include <vector>
 
 // An option the program knows: "--name" alone, or "--name VALUE" and
-// "--name=VALUE" when it takes a value.
+// "--name=VALUE" when it takes a value. The help lists it once it has a
+// meaning.
 struct OptionSpec {
     std::string_view name;  // with its leading "--"
     bool takesValue = false;
+    std::string_view argument = {};  // what the value stands for, in the help
+    std::string_view meaning = {};   // in the help: Italian, lower case, no full stop
 };
 
 enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Export, Misuse };
@@ -37,6 +40,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 
 // One paragraph on how to start the program.
 std::string UsageText();
+// What --help shows: how to start the program, then each option with a
+// meaning on a line of its own, then the exit statuses.
+std::string HelpText(const std::vector<OptionSpec>& options = KnownOptions());
 // A command line's problem as the program reports it, the usage after it.
 std::string MisuseText(const std::string& problem);
 std::string VersionText();
