@@ -28,12 +28,13 @@ constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 // a curve's, once per curve in drawing order; all but the pin are required.
 enum class Key { Curve, Decades, StartDecade, YFullScale, Ticks, PinnedX };
 
-struct KeySpec {
+// A key and its name in the file.
+struct KeyName {
     Key key;
     const char* name;
 };
 
-constexpr KeySpec kKeys[] = {
+constexpr KeyName kKeys[] = {
     {Key::Curve, "curva"},
     {Key::Decades, "decadi"},
     {Key::StartDecade, "decade iniziale"},
@@ -45,9 +46,9 @@ constexpr KeySpec kKeys[] = {
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString NameOf(Key key) {
-    for (const KeySpec& spec : kKeys)
-        if (spec.key == key)
-            return Text(spec.name);
+    for (const KeyName& known : kKeys)
+        if (known.key == key)
+            return Text(known.name);
     return {};
 }
 
@@ -192,11 +193,11 @@ std::optional<LineProblem> ProjectParse::Run(QByteArrayView text) {
     }
     if (endLine_ == 0)
         return At(Text(kNoEndLine).arg(kEndLine));
-    for (const KeySpec& spec : kKeys) {
+    for (const KeyName& known : kKeys) {
         const bool found = std::any_of(seen_.begin(), seen_.end(),
-                                       [&](const auto& key) { return key.first == spec.key; });
-        if (!found && spec.key != Key::PinnedX)
-            return LineProblem{endLine_, Text(kMissingKey).arg(Text(spec.name))};
+                                       [&](const auto& key) { return key.first == known.key; });
+        if (!found && known.key != Key::PinnedX)
+            return LineProblem{endLine_, Text(kMissingKey).arg(Text(known.name))};
     }
     return std::nullopt;
 }
@@ -226,25 +227,25 @@ std::optional<LineProblem> ProjectParse::KeyValue(const QString& line) {
         return At(Text(kNoKeyValue));
     const QString name = line.left(separator);
     const QString value = line.sliced(separator + kKeySeparator.size());
-    const auto spec = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                   [&](const KeySpec& s) { return name == Text(s.name); });
-    if (spec == std::end(kKeys))
+    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const KeyName& k) { return name == Text(k.name); });
+    if (known == std::end(kKeys))
         return At(Text(kUnknownKey).arg(Quoted(name)));
-    if (spec->key == Key::Curve) {
+    if (known->key == Key::Curve) {
         if (project_.formulas.size() == kMaxProjectCurves)
             return At(Text(kTooManyCurves)
                           .arg(QString::number(kMaxProjectCurves + 1),
                                QString::number(kMaxProjectCurves)));
     } else {
         const auto earlier = std::find_if(seen_.begin(), seen_.end(),
-                                          [&](const auto& key) { return key.first == spec->key; });
+                                          [&](const auto& key) { return key.first == known->key; });
         if (earlier != seen_.end())
             return At(Text(kRepeatedKey).arg(name, QString::number(earlier->second)));
     }
-    if (QString problem = ValueProblem(spec->key, value); !problem.isEmpty())
+    if (QString problem = ValueProblem(known->key, value); !problem.isEmpty())
         return At(std::move(problem));
-    seen_.emplace_back(spec->key, line_);
-    Store(spec->key, value, project_);
+    seen_.emplace_back(known->key, line_);
+    Store(known->key, value, project_);
     return std::nullopt;
 }
 
