@@ -5,10 +5,10 @@
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartTexts.h"
+#include "chart/CurveFormula.h"
 #include "chart/CurveRows.h"
 #include "chart/CurveSamples.h"
 #include "chart/PlotScale.h"
-#include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/FloatToStr.h"
 #include "platform/XMath.h"
@@ -23,21 +23,6 @@ QString Number(std::optional<double> value, int digits, char separator) {
     if (!value)
         return QString::fromUtf8(kNoValue);
     return QString::fromStdString(platform::FormatSignificant(*value, digits, digits, separator));
-}
-
-// The drawn formula's value at x, as the curve's samples get it: with a copy
-// of the drawing's error byte, nothing when the byte is set or a fault is
-// raised.
-std::optional<double> FormulaAt(const DrawingRecord& drawing, double x) {
-    try {
-        std::uint8_t error = drawing.formulaError;
-        const double value = fcalcd::EvaluateFramed(drawing.framedFormula, error, x);
-        if (error != 0)
-            return std::nullopt;
-        return value;
-    } catch (const platform::FloatingPointError&) {
-        return std::nullopt;
-    }
 }
 
 // The row where the curve's point for f lies, computed as the curve's rows are.
@@ -144,7 +129,7 @@ ChartReading ReadChartAt(const DrawingRecord& drawing, std::int32_t plotWidth,
 
     std::optional<double> f;
     if (x && hasScale && CurveReaches(drawing, ScaleOf(drawing, plotWidth), *x))
-        f = FormulaAt(drawing, *x);
+        f = CurveFormula{drawing.framedFormula, drawing.formulaError}.At(*x);
     reading.text += QString::fromUtf8(kReadingFormula) + Number(f, 6, decimalSeparator);
     if (f) {
         const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);

@@ -9,7 +9,6 @@
 #include <numeric>
 #include <utility>
 
-#include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/XMath.h"
 
@@ -330,18 +329,6 @@ class KeyPointFinder {
 };
 
 }  // namespace
-
-std::optional<double> CurveFormula::At(double x) const {
-    try {
-        std::uint8_t copy = error;
-        const double value = fcalcd::EvaluateFramed(framedFormula, copy, x);
-        if (copy != 0)
-            return std::nullopt;
-        return value;
-    } catch (const platform::FloatingPointError&) {
-        return std::nullopt;
-    }
-}
 
 std::string_view KeyPointName(KeyPointKind kind) { return kNames[static_cast<std::size_t>(kind)]; }
 

@@ -13,16 +13,7 @@
 #include <string_view>
 #include <vector>
 
-// The formula a curve plotted, evaluated as its samples were: each time with
-// a copy of the error byte it was drawn with.
-struct CurveFormula {
-    std::string framedFormula;
-    std::uint8_t error = 0;
-
-    // F(x); none (a "—") where the copy of the byte comes back set or the
-    // evaluation faults.
-    std::optional<double> At(double x) const;
-};
+#include "chart/CurveFormula.h"
 
 struct KeyPointSettings {
     double relative = -3;  // R: the band's edges are the crossings of the maximum + R
