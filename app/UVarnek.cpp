@@ -130,23 +130,34 @@ void TFrmPianoCart::FitRestoredFrame() {
 }
 
 // Every drawing command runs through the session, which records it with the
-// settings and, for a curve, the formula in force. Once it has ended, by a
-// fault too, a pixel density that changed meanwhile gets it drawn anew and
-// the readout reads the new drawing.
-void TFrmPianoCart::Draw(DrawingKind kind, const std::function<void()>& steps) {
+// settings and the curves it draws. Once it has ended, by a fault too, a
+// pixel density that changed meanwhile gets it drawn anew and the readout
+// reads the new drawing.
+void TFrmPianoCart::Draw(const DrawingRecord& drawing, const std::function<void()>& steps) {
     const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
     const auto ended = qScopeGuard([this] {
         if (std::exchange(densityChangedMeanwhile_, false))
             FollowDensity();
     });
+    Session->Run(drawing, steps);
+}
+
+// A new drawing of `kind` with the settings in force.
+DrawingRecord TFrmPianoCart::NewDrawing(DrawingKind kind) const {
     DrawingRecord drawing;
     drawing.kind = kind;
     drawing.settings = {DecadeCount, StartDecade, YTickCount, YFullScale};
-    if (kind == DrawingKind::GridAndCurve) {
-        drawing.framedFormula = fcalcd::FramedFormula;
-        drawing.formulaError = FormulaError;
-    }
-    Session->Run(drawing, steps);
+    return drawing;
+}
+
+// A curve of the formula last checked, in the palette's colour `colour`.
+RecordedCurve TFrmPianoCart::CheckedCurve(std::size_t colour) const {
+    RecordedCurve curve;
+    curve.framedFormula = fcalcd::FramedFormula;
+    curve.typedFormula = typedFormula_.toStdString();
+    curve.formulaError = FormulaError;
+    curve.colour = colour;
+    return curve;
 }
 
 void TFrmPianoCart::FormCreate() {
@@ -166,7 +177,7 @@ void TFrmPianoCart::FollowDensity() {
 }
 
 void TFrmPianoCart::btnAssiLogClick() {
-    Draw(DrawingKind::Grid, [] {
+    Draw(NewDrawing(DrawingKind::Grid), [] {
         FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
         DrawLogGrid(DecadeCount, StartDecade);
     });
@@ -174,7 +185,8 @@ void TFrmPianoCart::btnAssiLogClick() {
 
 void TFrmPianoCart::btnInserisciFClick() {
     FormulaError = 0;
-    FormulaText = FormulaBytes(txtFunzione->text());
+    typedFormula_ = txtFunzione->text();
+    FormulaText = FormulaBytes(typedFormula_);
     fcalcd::CheckFormula(FormulaText, FormulaError);
     if (FormulaError == 1) {
         txtValidita->setText(QString::fromUtf8(kFormulaRejected));
@@ -198,11 +210,13 @@ void TFrmPianoCart::btnCoordinateClick() {
         platform::StoreDouble(platform::StrToFloat(txtInitDec->text().toStdString(), separator));
     YFullScale =
         platform::StoreDouble(platform::StrToFloat(txtYlineare->text().toStdString(), separator));
-    Draw(DrawingKind::Grid, [] { DrawLogGrid(DecadeCount, StartDecade); });
+    Draw(NewDrawing(DrawingKind::Grid), [] { DrawLogGrid(DecadeCount, StartDecade); });
 }
 
 void TFrmPianoCart::BtnDisegnaClick() {
-    Draw(DrawingKind::GridAndCurve, [] {
+    DrawingRecord chart = NewDrawing(DrawingKind::GridAndCurve);
+    chart.curves.push_back(CheckedCurve(0));
+    Draw(chart, [] {
         FrmPianoCart->PntPianoCart->Repaint();
         DrawLogGrid(DecadeCount, StartDecade);
         PlotCurve(DecadeCount, StartDecade);
@@ -210,7 +224,7 @@ void TFrmPianoCart::BtnDisegnaClick() {
 }
 
 void TFrmPianoCart::BtnCancellaClick() {
-    Draw(DrawingKind::Cleared, [] {
+    Draw(NewDrawing(DrawingKind::Cleared), [] {
         FrmPianoCart->PntPianoCart->Repaint();
         FrmPianoCart->PntPianoCart->Canvas().Rectangle(0, 0, PlotWidth, PlotHeight);
         DrawLogGrid(DecadeCount, StartDecade);

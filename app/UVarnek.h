@@ -4,7 +4,9 @@
 // settings the commands write, and (PlotDrawing.h) the grid and curve drawing.
 
 #include <QMargins>
+#include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,7 +79,10 @@ class TFrmPianoCart : public QWidget, public DesignedControls {
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to
     void FollowDensity();
     bool densityChangedMeanwhile_ = false;  // while a drawing ran
-    void Draw(DrawingKind kind, const std::function<void()>& steps);
+    void Draw(const DrawingRecord& drawing, const std::function<void()>& steps);
+    DrawingRecord NewDrawing(DrawingKind kind) const;
+    RecordedCurve CheckedCurve(std::size_t colour) const;
+    QString typedFormula_;  // the formula's box at the last "Inserisci F(x)"
 };
 
 // The one window instance, made at start-up.

@@ -9,6 +9,7 @@
 
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "canvas/Canvas.h"
@@ -51,6 +52,10 @@ struct CurvePacing {
     int workers = 0;
     CurveWatcher* watcher = nullptr;
 };
+
+// A curve's drawing, handed to whoever paces it: it draws with the pacing
+// given and follows, in sampleReached, the samples as they are taken.
+using CurveStep = std::function<void(const CurvePacing& pacing, std::int64_t& sampleReached)>;
 
 // The curve of a framed formula over the grid of the same settings, its
 // samples evaluated with private copies of `formulaError`. Draws samples

@@ -1,10 +1,12 @@
 #include "chart/ChartReading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartTexts.h"
 #include "chart/CurveRows.h"
+#include "chart/CurveSamples.h"
 #include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/FloatToStr.h"
@@ -33,13 +35,24 @@ std::optional<double> AbscissaAt(double startDecade, std::int32_t column,
     }
 }
 
-// The drawn formula's value at x, as the curve's samples get it: with a copy
-// of the drawing's error byte, nothing when the byte is set or a fault is
-// raised.
-std::optional<double> FormulaAt(const DrawingRecord& drawing, double x) {
+// Whether the curve was drawn as far as x: all of it, or samples up to the
+// one its fault or its stop left out.
+bool DrawnAt(const RecordedCurve& curve, const PlotSettings& settings, std::int32_t pixelsPerLnUnit,
+             double x) {
+    const std::int64_t limit = curve.SampleLimit();
+    if (limit < 0)
+        return true;
+    const auto samples = CurveSamplesFor(settings.decades, settings.startDecade, pixelsPerLnUnit);
+    const std::int64_t drawn = std::min(limit, samples->Taken());
+    return drawn > 0 && x <= (*samples)[drawn - 1].x;
+}
+
+// The curve's formula's value at x, as its samples get it: with a copy of
+// its error byte, nothing when the byte is set or a fault is raised.
+std::optional<double> FormulaAt(const RecordedCurve& curve, double x) {
     try {
-        std::uint8_t error = drawing.formulaError;
-        const double value = fcalcd::EvaluateFramed(drawing.framedFormula, error, x);
+        std::uint8_t error = curve.formulaError;
+        const double value = fcalcd::EvaluateFramed(curve.framedFormula, error, x);
         if (error != 0)
             return std::nullopt;
         return value;
@@ -89,17 +102,20 @@ ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
     ChartReading reading;
     reading.text = QString::fromUtf8(kReadingXY)
                        .arg(Number(x, 6, decimalSeparator), Number(y, 4, decimalSeparator));
-    if (drawing.kind != DrawingKind::GridAndCurve)
-        return reading;
-
-    std::optional<double> f;
-    if (x && hasScale)
-        f = FormulaAt(drawing, *x);
-    reading.text += QString::fromUtf8(kReadingFormula) + Number(f, 6, decimalSeparator);
-    if (f) {
-        const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);
-        if (curveRow && *curveRow >= 0 && *curveRow < plotHeight)
-            reading.curveRow = curveRow;
+    for (const RecordedCurve& curve : drawing.curves) {
+        std::optional<double> f;
+        if (x && hasScale && DrawnAt(curve, settings, pixelsPerLnUnit, *x))
+            f = FormulaAt(curve, *x);
+        CurveReading& read = reading.curves.emplace_back();
+        read.value = Number(f, 6, decimalSeparator);
+        if (f) {
+            const std::optional<std::int32_t> at = RowOf(*f, settings.yFullScale, plotHeight);
+            if (at && *at >= 0 && *at < plotHeight)
+                read.row = at;
+        }
     }
+    // With more curves their values stand in the legend, each beside its colour.
+    if (reading.curves.size() == 1)
+        reading.text += QString::fromUtf8(kReadingFormula) + reading.curves.front().value;
     return reading;
 }

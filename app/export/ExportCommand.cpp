@@ -122,7 +122,9 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
             return Fail(errors, FormulaRefusedAt(fcalcd::FormulaErrorPosition(formula) + 1),
                         kFormulaRefusedStatus);
         drawing.kind = DrawingKind::GridAndCurve;
-        drawing.framedFormula = fcalcd::FramedFormula;
+        RecordedCurve& curve = drawing.curves.emplace_back();
+        curve.framedFormula = fcalcd::FramedFormula;
+        curve.typedFormula = *request.formula;
     }
     try {
         drawing.settings = ReadSettings(request);

@@ -18,24 +18,34 @@ void DrawingSession::Run(const DrawingRecord& drawing, const std::function<void(
         emit runningChanged(false);
     });
     record_ = drawing;
-    sampleReached_ = -1;  // stays so unless the curve begins
-    curveStopped_ = false;
     try {
         steps();
-        if (curveStopped_) {
-            record_.stopped = true;
-            record_.stopSample = sampleReached_;
-        }
     } catch (...) {
         record_.faulted = true;
-        record_.faultSample = sampleReached_;
         throw;
     }
 }
 
-void DrawingSession::DrawCurve(const CurveStep& draw) {
-    draw({workers_, progress_}, sampleReached_);
-    curveStopped_ = progress_->Stopped();
+void DrawingSession::DrawCurve(std::size_t curve, const CurveStep& draw) {
+    // The sample the curve reached, counted from 0 in the order they are
+    // taken: after a fault, the one whose fault ended it; -1 until it begins.
+    std::int64_t sampleReached = -1;
+    // The window's routines drawn alone, outside a command, have no curve
+    // of the record to mark.
+    RecordedCurve* recorded = curve < record_.curves.size() ? &record_.curves[curve] : nullptr;
+    try {
+        draw({workers_, progress_}, sampleReached);
+    } catch (...) {
+        if (recorded) {
+            recorded->faulted = true;
+            recorded->faultSample = sampleReached;
+        }
+        throw;
+    }
+    if (recorded && progress_->Stopped()) {
+        recorded->stopped = true;
+        recorded->stopSample = sampleReached;
+    }
 }
 
 void DrawingSession::Stop() { progress_->Stop(); }

@@ -82,12 +82,12 @@ TEST_F(ChartReadoutTest, CurveReadsTheDrawnFormula) {
     EXPECT_EQ(Reading(), QStringLiteral("X = 0,271828   Y = 7,5\nF(x) = 2,71828"));
     EXPECT_EQ(Readout().MarkedPoint(), QPoint(130, 50));
     // The ring stands where the curve passes: 200 - round(400 / 10 * 2,71828 / 2).
-    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 130, 50, ',').curveRow, 146);
+    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 130, 50, ',').curves.at(0).row, 146);
 
     // Where the curve runs above the chart the value still reads, with no ring.
     Hover(599, 10);
     EXPECT_EQ(Reading(), QStringLiteral("X = 10,0253   Y = 9,5\nF(x) = 100,253"));
-    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 599, 10, ',').curveRow, std::nullopt);
+    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 599, 10, ',').curves.at(0).row, std::nullopt);
 }
 
 TEST_F(ChartReadoutTest, ValuesThatCannotBeHadReadAsDash) {

@@ -101,8 +101,8 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
 
         EXPECT_EQ(LastDrawing().kind, DrawingKind::GridAndCurve);
         EXPECT_FALSE(LastDrawing().faulted);
-        EXPECT_TRUE(LastDrawing().stopped);
-        const std::int64_t k = LastDrawing().stopSample;
+        EXPECT_TRUE(LastDrawingStopped());
+        const std::int64_t k = LastDrawing().curves.at(0).stopSample;
         EXPECT_GT(k, 0);
         EXPECT_LT(k, 300 * kSamplesPerDecade);
         EXPECT_EQ(k % kSamplesPerRun, 0) << k;
@@ -116,7 +116,7 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
         Click(window_.BtnCancella);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(LastDrawing().kind, DrawingKind::Cleared);
-        EXPECT_FALSE(LastDrawing().stopped);
+        EXPECT_FALSE(LastDrawingStopped());
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(LongDrawingTest, ADensityChangedDuringTheDrawingIsRedrawnAfterIt) {
                  [&] { QTest::keyClick(window_.txtFunzione, Qt::Key_Escape); }});
     EXPECT_EQ(PlotWidth, 1200);
     EXPECT_EQ(PlotHeight, 800);
-    EXPECT_TRUE(LastDrawing().stopped);
+    EXPECT_TRUE(LastDrawingStopped());
     const QImage redrawn = Image().copy();
     EXPECT_EQ(redrawn.size(), QSize(1200, 800));
     EXPECT_TRUE(RedrawnFromRecord() == redrawn);
@@ -145,14 +145,14 @@ TEST_F(LongDrawingTest, EsciAndClosingTheWindowStopTheDrawingAndEndTheProgram) {
         window_.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         Click(window_.BtnCancella);  // a record with no stop in place of the last one
-        ASSERT_FALSE(LastDrawing().stopped);
+        ASSERT_FALSE(LastDrawingStopped());
         QTimer::singleShot(0, [&] { DrawAndThen({[&] { end.on(window_); }}); });
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
         guard.start(60000);
         EXPECT_EQ(QCoreApplication::exec(), 0);
-        EXPECT_TRUE(LastDrawing().stopped);
+        EXPECT_TRUE(LastDrawingStopped());
         EXPECT_TRUE(TakeReports().empty());
     }
 }
@@ -198,12 +198,13 @@ TEST(CurveWorkersTest, AnyNumberOfWorkersDrawsTheSameCurveToTheSameFault) {
             platform::SetErrorReporter({});
         }
         EXPECT_EQ(records[0].faulted, c.faultSample >= 0) << c.name;
-        EXPECT_EQ(records[0].faultSample, c.faultSample) << c.name;
+        EXPECT_EQ(records[0].curves.at(0).faultSample, c.faultSample) << c.name;
         for (std::size_t i = 1; i < images.size(); ++i) {
             EXPECT_TRUE(images[i] == images[0]) << c.name << ", case " << i;
             EXPECT_EQ(records[i].faulted, records[0].faulted) << c.name;
-            EXPECT_EQ(records[i].faultSample, records[0].faultSample) << c.name;
-            EXPECT_FALSE(records[i].stopped) << c.name;
+            EXPECT_EQ(records[i].curves.at(0).faultSample, records[0].curves.at(0).faultSample)
+                << c.name;
+            EXPECT_FALSE(records[i].curves.at(0).stopped) << c.name;
         }
     }
 }
