@@ -79,9 +79,15 @@ ChartActions::ChartActions(QWidget* window, platform::TPaintBox* chart,
         QMenu menu(chart_);
         menu.addAction(copy_);
         menu.addAction(save_);
+        if (!more_.isEmpty()) {
+            menu.addSeparator();
+            menu.addActions(more_);
+        }
         menu.exec(chart_->mapToGlobal(at));
     });
 }
+
+void ChartActions::AddToMenu(QAction* action) { more_ << action; }
 
 void ChartActions::SetAvailable(bool available) {
     copy_->setEnabled(available);

@@ -6,6 +6,7 @@
 // chart's context menu and are off until something is drawn, and while a
 // drawing runs.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -43,6 +44,9 @@ class ChartActions : public QObject {
 
     // Off before the first drawing and while one runs.
     void SetAvailable(bool available);
+    // Adds another of the window's chart commands to the chart's context
+    // menu, after these two.
+    void AddToMenu(QAction* action);
     void SetFileChooser(FileChooser chooser);
 
   private:
@@ -53,6 +57,7 @@ class ChartActions : public QObject {
     const DrawingRecord& drawing_;
     QAction* copy_;
     QAction* save_;
+    QList<QAction*> more_;
     FileChooser chooser_;
     QString folder_;  // where the last file went, for this session
 };
