@@ -15,6 +15,8 @@
 #include "canvas/Canvas.h"
 #include "chart/PlotSettings.h"
 
+class QPainterPath;
+
 // The working values of one drawing.
 struct WorkingValues {
     double logSpan = 0;                // ln(10) x decades
@@ -69,3 +71,12 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
                const std::string& framedFormula, std::uint8_t formulaError,
                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
                const CurvePacing& pacing = {});
+
+// The same curve as a vector drawing shows it: added to `path`, one line
+// through the exact place of each sample (its column and row before they are
+// rounded, on the grid's scale, a pixel's centre half a unit in), cut to the
+// surface. Takes the same samples and raises the same faults as PlotCurve;
+// what was added before a fault stays in the path.
+void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
+                const std::string& framedFormula, std::uint8_t formulaError,
+                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached);

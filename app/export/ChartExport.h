@@ -26,6 +26,8 @@ struct RenderedChart {
 RenderedChart RenderChart(const DrawingRecord& drawing, int scale);
 
 // Writes the chart in `format`: Png is `retained` as it is; the others make
-// the recorded drawing again. False when the device refused the bytes.
+// the recorded drawing again. A chart of two or more curves carries their
+// legend in every format, over `retained` too. False when the device refused
+// the bytes.
 bool WriteChart(QIODevice& device, ChartFormat format, const QImage& retained,
                 const DrawingRecord& drawing);

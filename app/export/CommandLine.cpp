@@ -6,9 +6,9 @@
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--help"},          {"--version"},       {"--export", true},
-        {"--formula", true}, {"--decades", true}, {"--start", true},
-        {"--yscale", true},  {"--ticks", true},   {"--scale", true},
+        {"--help"},          {"--version"},     {"--export", true}, {"--formula", true, true},
+        {"--decades", true}, {"--start", true}, {"--yscale", true}, {"--ticks", true},
+        {"--scale", true},
     };
     return options;
 }
@@ -40,7 +40,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         const OptionSpec* option = argument.starts_with("--") ? Find(options, name) : nullptr;
         if (!option)
             return Misuse(UnknownArgument(argument));
-        if (line.values.contains(name))
+        if (line.values.contains(name) && !option->repeatable)
             return Misuse(OptionGivenTwice(std::string(name)));
         std::string value;
         if (equals != std::string::npos) {
@@ -52,7 +52,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                 return Misuse(OptionValueMissing(std::string(name)));
             value = arguments[++i];
         }
-        line.values.emplace(name, std::move(value));
+        line.values[std::string(name)].push_back(std::move(value));
     }
     if (line.values.contains("--help"))
         line.action = StartAction::ShowHelp;

@@ -10,6 +10,7 @@
 
 #include "export/ChartFile.h"
 #include "export/ChartFormats.h"
+#include "export/ExportLegend.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/PaintBox.h"
 #include "window/WindowTexts.h"
@@ -98,7 +99,9 @@ void ChartActions::SetFileChooser(FileChooser chooser) {
     chooser_ = chooser ? std::move(chooser) : FileChooser(AskForFile);
 }
 
-void ChartActions::CopyChart() { QGuiApplication::clipboard()->setImage(chart_->Image()); }
+void ChartActions::CopyChart() {
+    QGuiApplication::clipboard()->setImage(WithLegend(chart_->Image(), drawing_));
+}
 
 void ChartActions::SaveChart() {
     const std::optional<ChartFileChoice> choice = chooser_(chart_->window(), folder_);
