@@ -44,6 +44,13 @@ void CheckFormula(const std::string& formula, std::uint8_t& error);
 // Touches neither FramedFormula nor anything else.
 std::size_t FormulaErrorPosition(const std::string& formula);
 
+// Why CheckFormula refuses formula, as a short Italian sentence in UTF-8
+// about the pair of neighbours at FormulaErrorPosition, or about parentheses
+// left open ("manca un operatore tra 2 e X" for "2X"); numbers and names are
+// quoted from the formula, upper-cased. Empty for a formula that the check
+// accepts. Touches neither FramedFormula nor anything else.
+std::string FormulaErrorReason(const std::string& formula);
+
 // The value of FramedFormula at x. Returns 0 whenever error is non-zero after
 // the evaluation, so a byte that comes in at 1 (a rejected formula) gives 0.
 // Before any check, with no formula to read, error is set to 1.

@@ -16,11 +16,7 @@ struct Framing {
     std::string framed;
 };
 
-std::uint8_t Verdict(const std::string& formula) {
-    std::uint8_t error = 7;  // the check sets it either way
-    CheckFormula(formula, error);
-    return error;
-}
+using testing::Verdict;
 
 TEST(CheckFormula, FramesUpperCasedTextAndPutsZeroBeforeLeadingMinusParen) {
     const Framing cases[] = {

@@ -6,16 +6,25 @@
 // evaluation was reworked. Each case is also evaluated by the reference
 // reading of the text, and the first case where the two differ is named.
 //
-// On a mismatch the test names the first block that differs and lists its
-// cases with their outcomes now. To see which case changed, write every case
-// on both versions and compare the files:
+// The extended logarithms, exponentials and trigonometric functions come
+// from the processor's x87 instructions, whose last bit differs between
+// processors for a few arguments. The outcomes are therefore recorded once
+// for each kind of processor they were seen on, and a run passes when it
+// matches one recording whole: a change of the engine shows as a block that
+// no recording has.
+//
+// On a mismatch the test names the first block that differs from the closest
+// recording and lists its cases with their outcomes now. To see which case
+// changed, write every case on both versions and compare the files:
 //   VARNEK_REGRESSION_CASES=<file> formula_tests --gtest_filter='Regression.*'
-// To record the digests anew (only when a change of outcome is intended):
+// To record the digests on a new kind of processor (with the engine
+// unchanged), or anew when a change of outcome is intended:
 //   VARNEK_REGRESSION_RECORD=1 formula_tests --gtest_filter='Regression.*'
-// prints the contents of RegressionDigests.inc.
+// prints a recording to add to RegressionDigests.inc.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +55,15 @@ struct RecordedGroup {
     std::vector<std::uint64_t> blocks;
 };
 
-const RecordedGroup kRecorded[] = {
+constexpr std::size_t kGroups = 4;
+
+// The outcomes of every group as one kind of processor gave them.
+struct Recording {
+    std::string_view processor;
+    RecordedGroup groups[kGroups];
+};
+
+const Recording kRecordings[] = {
 #include "RegressionDigests.inc"
 };
 
@@ -86,12 +103,16 @@ std::string Shortened(const std::string& formula) {
            " characters)";
 }
 
-// The cases of one group, evaluated in order and digested per block; the
-// first block that differs from the recorded digests is listed.
+// The cases of one group, evaluated in order and digested per block; for
+// each recording, the blocks that differ from it are counted and the first
+// is listed.
 class Group {
   public:
-    Group(const RecordedGroup& recorded, std::ofstream* caseLog)
-        : recorded_(recorded), caseLog_(caseLog) {}
+    Group(std::size_t g, std::ofstream* caseLog)
+        : g_(g),
+          caseLog_(caseLog),
+          differing_(std::size(kRecordings)),
+          mismatch_(std::size(kRecordings)) {}
 
     // Checks formula, then evaluates it at each x with the checker's byte,
     // and, when the check rejected it, also with a byte at 0, so that the
@@ -114,9 +135,14 @@ class Group {
         return blocks_;
     }
 
-    // The first block that differs, with its cases as they come out now;
-    // empty when none does.
-    const std::string& Mismatch() const { return mismatch_; }
+    // How many blocks differ from recording r, a missing or extra one
+    // included, and the first of them with its cases as they come out now.
+    std::size_t Differing(std::size_t r) {
+        const std::size_t recorded = kRecordings[r].groups[g_].blocks.size();
+        const std::size_t now = Blocks().size();
+        return differing_[r] + (now < recorded ? recorded - now : 0);
+    }
+    const std::string& Mismatch(std::size_t r) const { return mismatch_[r]; }
 
     // The first case where EvaluateFormula and the reference reading of the
     // text disagree; empty when they never do.
@@ -152,34 +178,40 @@ class Group {
         block_.AddText(outcome.fault);
         blockCases_.push_back({formula, x, startError, outcome});
         if (caseLog_ != nullptr)
-            *caseLog_ << recorded_.name << ' ' << blocks_.size() << ' '
-                      << blockCases_.back().Describe() << '\n';
+            *caseLog_ << Name() << ' ' << blocks_.size() << ' ' << blockCases_.back().Describe()
+                      << '\n';
         if (blockCases_.size() == kCasesPerBlock)
             CloseBlock();
     }
 
+    std::string_view Name() const { return kRecordings[0].groups[g_].name; }
+
     void CloseBlock() {
         const std::size_t b = blocks_.size();
         blocks_.push_back(block_.Value());
-        if (mismatch_.empty() &&
-            (b >= recorded_.blocks.size() || recorded_.blocks[b] != blocks_[b])) {
-            mismatch_ = std::string(recorded_.name) + ": block " + std::to_string(b) + " (cases " +
-                        std::to_string(b * kCasesPerBlock) +
-                        " on) differs from the recorded outcomes; "
-                        "one of these changed:\n";
+        for (std::size_t r = 0; r < std::size(kRecordings); ++r) {
+            const std::vector<std::uint64_t>& recorded = kRecordings[r].groups[g_].blocks;
+            if (b < recorded.size() && recorded[b] == blocks_[b])
+                continue;
+            if (differing_[r]++ != 0)
+                continue;
+            mismatch_[r] = std::string(Name()) + ": block " + std::to_string(b) + " (cases " +
+                           std::to_string(b * kCasesPerBlock) +
+                           " on) differs from the recorded outcomes; one of these changed:\n";
             for (const Case& c : blockCases_)
-                mismatch_ += "  " + c.Describe() + "\n";
+                mismatch_[r] += "  " + c.Describe() + "\n";
         }
         blockCases_.clear();
         block_ = Digest();
     }
 
-    const RecordedGroup& recorded_;
+    std::size_t g_;  // the group's place in a recording
     std::ofstream* caseLog_;
     Digest block_;
     std::vector<Case> blockCases_;
     std::vector<std::uint64_t> blocks_;
-    std::string mismatch_;
+    std::vector<std::size_t> differing_;  // by recording
+    std::vector<std::string> mismatch_;   // by recording
     std::string disagreement_;
 };
 
@@ -246,6 +278,17 @@ void DeepNestings(Group& group) {
     group.Add(Repeat("SIN", 30000) + "(X)", abscissas);  // names without parentheses nest too
 }
 
+// The processor's model, as the system names it, for the recordings.
+std::string ProcessorName() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(cpuinfo, line)) {
+        if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos)
+            return line.substr(line.find(':') + 2);
+    }
+    return "an unnamed processor";
+}
+
 TEST(Regression, TodaysOutcomesAreKept) {
     const char* const caseLogPath = std::getenv("VARNEK_REGRESSION_CASES");
     std::ofstream caseLog;
@@ -255,25 +298,36 @@ TEST(Regression, TodaysOutcomesAreKept) {
 
     void (*const generators[])(Group&) = {GenerateWellFormed, GenerateMutated, PlotWorkload,
                                           DeepNestings};
-    ASSERT_EQ(std::size(kRecorded), std::size(generators));
+    static_assert(std::size(generators) == kGroups);
+    std::vector<std::size_t> differing(std::size(kRecordings));
+    std::vector<std::string> mismatch(std::size(kRecordings));
     std::ostringstream record;
-    for (std::size_t g = 0; g < std::size(generators); ++g) {
-        Group group(kRecorded[g], log);
+    record << "{\"" << ProcessorName() << "\", {\n";
+    for (std::size_t g = 0; g < kGroups; ++g) {
+        Group group(g, log);
         generators[g](group);
-        const std::vector<std::uint64_t>& blocks = group.Blocks();
-        record << "{\"" << kRecorded[g].name << "\", {";
-        for (const std::uint64_t block : blocks) {
+        record << "{\"" << kRecordings[0].groups[g].name << "\", {";
+        for (const std::uint64_t block : group.Blocks()) {
             char hex[24];
             std::snprintf(hex, sizeof hex, "0x%016llxull,", static_cast<unsigned long long>(block));
             record << hex;
         }
         record << "}},\n";
-        EXPECT_EQ(blocks.size(), kRecorded[g].blocks.size())
-            << kRecorded[g].name << ": the count of blocks";
-        EXPECT_TRUE(group.Mismatch().empty()) << group.Mismatch();
+        for (std::size_t r = 0; r < std::size(kRecordings); ++r) {
+            differing[r] += group.Differing(r);
+            if (mismatch[r].empty())
+                mismatch[r] = group.Mismatch(r);
+        }
         EXPECT_TRUE(group.Disagreement().empty())
-            << kRecorded[g].name << ": " << group.Disagreement();
+            << kRecordings[0].groups[g].name << ": " << group.Disagreement();
     }
+    record << "}},\n";
+    const auto closest = std::min_element(differing.begin(), differing.end());
+    const std::size_t r = static_cast<std::size_t>(closest - differing.begin());
+    EXPECT_EQ(*closest, 0u) << "No recording matches this processor (" << ProcessorName()
+                            << "). The closest, made on " << kRecordings[r].processor
+                            << ", differs in " << *closest << " blocks:\n"
+                            << mismatch[r];
     if (std::getenv("VARNEK_REGRESSION_RECORD") != nullptr)
         std::printf("%s", record.str().c_str());
 }
