@@ -252,13 +252,19 @@ void TFrmPianoCart::RbtnAsseY1Click() { YTickCount = 10; }
 
 void TFrmPianoCart::RbtnAsseY2Click() { YTickCount = 20; }
 
-void TFrmPianoCart::btnCoordinateClick() {
+// The three settings boxes read in their order into the settings; a box
+// that holds no number raises its error there, the boxes before it read.
+void TFrmPianoCart::ReadSettingsBoxes() {
     const char separator = platform::DecimalSeparator;
     DecadeCount = platform::StrToInt(txtDecadi->text().toStdString());
     StartDecade =
         platform::StoreDouble(platform::StrToFloat(txtInitDec->text().toStdString(), separator));
     YFullScale =
         platform::StoreDouble(platform::StrToFloat(txtYlineare->text().toStdString(), separator));
+}
+
+void TFrmPianoCart::btnCoordinateClick() {
+    ReadSettingsBoxes();
     Draw(NewDrawing(DrawingKind::Grid), [] { DrawLogGrid(DecadeCount, StartDecade); });
 }
 
@@ -299,9 +305,11 @@ void TFrmPianoCart::btnSovrapponiClick() {
     Draw(chart, [index = chart.curves.size() - 1] { PlotChartCurve(index); });
 }
 
-// The grid of the settings in force and every listed curve, each drawn anew
-// whole; a fault ends its curve alone.
+// The settings boxes read as "Inserisci  X, Y" reads them, then their grid
+// and every listed curve, each drawn anew whole; a fault ends its curve
+// alone.
 void TFrmPianoCart::btnRidisegnaClick() {
+    ReadSettingsBoxes();
     const DrawingRecord& drawn = Session->Record();
     DrawingRecord chart = NewDrawing(
         drawn.kind == DrawingKind::GridAndCurve ? DrawingKind::GridAndCurve : DrawingKind::Grid);

@@ -89,6 +89,7 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     void FitRestoredFrame();
     void TieCommands();
     void TieComparison();
+    void ReadSettingsBoxes();
     QAction* CommandAction(const char* text, const QKeySequence& keys,
                            void (TFrmPianoCart::*handler)());
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to

@@ -28,7 +28,7 @@ inline constexpr const char* kOverlayHint =
     "Disegna la curva dell'ultima F(x) inserita sopra quelle del grafico, nel colore che "
     "segue (Ctrl+D)";
 inline constexpr const char* kRedrawAllHint =
-    "Ridisegna la griglia con le impostazioni correnti e tutte le curve della legenda (Ctrl+R)";
+    "Legge le impostazioni X, Y e ridisegna la griglia e tutte le curve della legenda (Ctrl+R)";
 inline constexpr const char* kLegendHint =
     "Le curve del grafico, con il loro valore nella X letta sul grafico (Ctrl+L; Canc toglie "
     "la curva scelta)";
