@@ -71,16 +71,12 @@ void PlotChartCurve(std::size_t index) {
     });
 }
 
-void DrawChartOnWindow() {
-    WindowWorkingValues working;
-    DrawingSession& session = *FrmPianoCart->Session;
-    DrawChart(Surface(), PlotSize(), session.Record(), working.values,
-              [&](std::size_t curve, const CurveStep& draw) { session.DrawCurve(curve, draw); });
-}
-
+// Each curve paced by the window's drawing session, as a command's.
 void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing) {
     WindowWorkingValues working;
-    DrawRecorded(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values);
+    DrawingSession& session = *FrmPianoCart->Session;
+    DrawChart(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values,
+              [&](std::size_t curve, const CurveStep& draw) { session.DrawCurve(curve, draw); });
 }
 
 double SampleFunction(std::uint8_t err, double x) {

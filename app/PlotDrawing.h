@@ -32,10 +32,9 @@ double SampleFunction(std::uint8_t err, double x);
 // what the paint box holds, as DrawRecordedCurve draws it, paced by the
 // session.
 void PlotChartCurve(std::size_t index);
-// The window's chart over the whole of its paint box, as DrawChart draws it,
-// each curve paced by the session.
-void DrawChartOnWindow();
 
 // A recorded drawing made again over the whole of a window's paint box, with
-// the window's working values; shows no error.
+// the window's working values, as a step of the window's drawing session:
+// as DrawChart draws it, each curve paced as a command's, a fault raised as
+// DrawChart raises it.
 void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing);

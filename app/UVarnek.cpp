@@ -66,7 +66,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
 
     Session = new DrawingSession(PntPianoCart, BtnEsci);
     Readout = new ChartReadout(PntPianoCart, lblLettura, Session->Record());
-    Actions = new ChartActions(this, PntPianoCart, Session->Record());
+    Actions = new ChartActions(this, PntPianoCart, *Session);
     Legend = new ChartLegend(lstLegenda, Session->Record());
     connect(Session, &DrawingSession::runningChanged, this, &TFrmPianoCart::drawingStateChanged);
     connect(Session, &DrawingSession::runningChanged, Readout, &ChartReadout::SetDrawing);
@@ -77,7 +77,11 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     connect(Session, &DrawingSession::runningChanged, Legend, &ChartLegend::DrawingChanged);
     connect(Readout, &ChartReadout::curveValuesRead, Legend, &ChartLegend::ShowValues);
     TieComparison();
-    PntPianoCart->OnDensityChange = [this] { FollowDensity(); };
+    PntPianoCart->OnDensityChange = [this] { DensityChanged(); };
+    connect(Session, &DrawingSession::runningChanged, this, [this](bool running) {
+        if (!running && densityChanged_)
+            PostRedraw();
+    });
 
     FormCreate();
 }
@@ -179,15 +183,11 @@ void TFrmPianoCart::FitRestoredFrame() {
 }
 
 // Every drawing command runs through the session, which records it with the
-// settings and the curves it draws. Once it has ended, by a fault too, a
-// pixel density that changed meanwhile gets it drawn anew and the readout
-// reads the new drawing.
+// settings and the curves it draws. Once it has ended, by a fault too, the
+// readout reads the new drawing.
 void TFrmPianoCart::Draw(const DrawingRecord& drawing, const std::function<void()>& steps) {
     const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
-    const auto ended = qScopeGuard([this] {
-        if (std::exchange(densityChangedMeanwhile_, false))
-            FollowDensity();
-    });
+    densityChanged_ = false;  // the command draws at the density in force
     Session->Run(drawing, steps);
 }
 
@@ -215,14 +215,41 @@ void TFrmPianoCart::FormCreate() {
 }
 
 // At a new pixel density the paint box's size is read again, as at
-// creation, and the last drawing is made anew at the new resolution.
-void TFrmPianoCart::FollowDensity() {
-    if (Drawing()) {
-        densityChangedMeanwhile_ = true;
-        return;
-    }
+// creation, and the last drawing is to be made anew at the new resolution.
+// The paint box may tell it from inside a paint event, where nothing is
+// drawn: the redraw waits for the events in hand, and for the end of a
+// drawing in progress, which stops where it stands.
+void TFrmPianoCart::DensityChanged() {
     FormCreate();
-    DrawRecordedOnWindow(*PntPianoCart, Session->Record());
+    densityChanged_ = true;
+    Session->Supersede();
+    PostRedraw();
+}
+
+void TFrmPianoCart::PostRedraw() {
+    if (!std::exchange(redrawPosted_, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                redrawPosted_ = false;
+                FollowDensity();
+            },
+            Qt::QueuedConnection);
+}
+
+// Draws the record again through the session, with its progress and its
+// stop, until the density has held through a whole drawing. The command
+// showed its own error: one of the new size is kept in the record alone.
+void TFrmPianoCart::FollowDensity() {
+    if (Drawing())
+        return;  // posted again at its end
+    while (std::exchange(densityChanged_, false)) {
+        FormCreate();
+        try {
+            Session->Redraw([this] { DrawRecordedOnWindow(*PntPianoCart, Session->Record()); });
+        } catch (const platform::FloatingPointError&) {
+        }
+    }
 }
 
 void TFrmPianoCart::btnAssiLogClick() {
@@ -320,9 +347,9 @@ void TFrmPianoCart::btnRidisegnaClick() {
         again.formulaError = curve.formulaError;
         again.colour = curve.colour;
     }
-    Draw(chart, [] {
-        FrmPianoCart->PntPianoCart->Repaint();
-        DrawChartOnWindow();
+    Draw(chart, [this] {
+        PntPianoCart->Repaint();
+        DrawRecordedOnWindow(*PntPianoCart, Session->Record());
     });
 }
 
@@ -335,10 +362,10 @@ void TFrmPianoCart::RemoveChosenCurve() {
     DrawingRecord chart = Session->Record();
     chart.curves.erase(chart.curves.begin() + static_cast<std::ptrdiff_t>(*chosen));
     chart.faulted = false;
-    Draw(chart, [] {
-        FrmPianoCart->PntPianoCart->Repaint();
+    Draw(chart, [this] {
+        PntPianoCart->Repaint();
         try {
-            DrawChartOnWindow();
+            DrawRecordedOnWindow(*PntPianoCart, Session->Record());
         } catch (const platform::FloatingPointError&) {
         }
     });

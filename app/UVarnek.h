@@ -93,8 +93,11 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     QAction* CommandAction(const char* text, const QKeySequence& keys,
                            void (TFrmPianoCart::*handler)());
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to
+    void DensityChanged();
+    void PostRedraw();
     void FollowDensity();
-    bool densityChangedMeanwhile_ = false;  // while a drawing ran
+    bool densityChanged_ = false;  // since the chart was last drawn whole
+    bool redrawPosted_ = false;
     void Draw(const DrawingRecord& drawing, const std::function<void()>& steps);
     DrawingRecord NewDrawing(DrawingKind kind) const;
     RecordedCurve CheckedCurve(std::size_t colour) const;

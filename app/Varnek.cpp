@@ -5,7 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "UVarnek.h"
 #include "export/CommandLine.h"
@@ -26,10 +29,16 @@ char LocaleDecimalSeparator() {
 
 // Draws into a file, with no display: Qt draws offscreen, whatever platform
 // the environment names, and its own messages stay off standard error,
-// which carries the program's alone.
+// which carries the program's alone; a fatal one is the program's failure,
+// said there before it ends with nothing written.
 int RunExportCommand(char* programName, const CommandLine& line) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg)
+            return;
+        std::cerr << message.toLocal8Bit().constData() << std::endl;
+        std::_Exit(kExportFailedStatus);
+    });
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
@@ -61,10 +70,19 @@ int RunWindow(char* programName) {
     return exitCode;
 }
 
+// The program's name, as Qt is given it: the first argument, or the
+// program's own when it was started with none at all.
+char* ProgramName(int argc, char* argv[]) {
+    static char ownName[] = "varnek";
+    return argc > 0 && argv[0] ? argv[0] : ownName;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    char* programName = ProgramName(argc, argv);
+    const CommandLine line = ParseCommandLine(
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
     switch (line.action) {
     case StartAction::ShowHelp:
         std::cout << UsageText();
@@ -76,7 +94,7 @@ int main(int argc, char* argv[]) {
         std::cerr << MisuseText(line.problem);
         return kUsageExitStatus;
     case StartAction::Export:
-        return RunExportCommand(argv[0], line);
+        return RunExportCommand(programName, line);
     case StartAction::OpenWindow:
         if (!line.values.empty()) {
             std::cerr << MisuseText(OptionOnlyWithExport(line.values.begin()->first));
@@ -84,5 +102,5 @@ int main(int argc, char* argv[]) {
         }
         break;
     }
-    return RunWindow(argv[0]);
+    return RunWindow(programName);
 }

@@ -168,14 +168,15 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
 
 void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
                 const std::string& framedFormula, std::uint8_t formulaError,
-                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached) {
+                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
+                const CurvePacing& pacing) {
     sampleReached = 0;
     ComputeScale(size.width(), settings.decades, values);
     const QRectF area(QPointF(0, 0), QSizeF(size));
     // A pixel's centre lies half a unit in, as on the canvas's vector surface.
     QPointF last(0.5, size.height() / 2 + 0.5);
-    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached, {},
-                [&](const CurveSample& sample, double value, const CurveRows& rows) {
+    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached,
+                pacing, [&](const CurveSample& sample, double value, const CurveRows& rows) {
                     const Extended column = ExactColumnOf(
                         platform::Divide(sample.x, settings.startDecade), values.pixelsPerLnUnit);
                     const QPointF point(static_cast<double>(column) + 0.5,

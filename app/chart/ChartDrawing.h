@@ -75,8 +75,9 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
 // The same curve as a vector drawing shows it: added to `path`, one line
 // through the exact place of each sample (its column and row before they are
 // rounded, on the grid's scale, a pixel's centre half a unit in), cut to the
-// surface. Takes the same samples and raises the same faults as PlotCurve;
-// what was added before a fault stays in the path.
+// surface. Takes the same samples, paced alike, and raises the same faults
+// as PlotCurve; what was added before a fault stays in the path.
 void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
                 const std::string& framedFormula, std::uint8_t formulaError,
-                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached);
+                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
+                const CurvePacing& pacing = {});

@@ -16,24 +16,11 @@ void DrawRecordedCurve(platform::TCanvas& canvas, QSize size, const PlotSettings
               values, sampleReached, pacing);
 }
 
-void DrawChart(platform::TCanvas& canvas, QSize size, const DrawingRecord& drawing,
-               WorkingValues& values, const CurvePacer& pacer) {
-    // Every command's grid begins with the rectangle over the whole surface,
-    // which covers whatever was there.
-    DrawLogGrid(canvas, size, drawing.settings, values);
+void ForEachCurve(const DrawingRecord& drawing, const std::function<void(std::size_t)>& drawCurve) {
     std::exception_ptr firstFault;
     for (std::size_t i = 0; i < drawing.curves.size(); ++i) {
-        const CurveStep draw = [&](const CurvePacing& pacing, std::int64_t& sampleReached) {
-            DrawRecordedCurve(canvas, size, drawing.settings, drawing.curves[i], values,
-                              sampleReached, pacing);
-        };
         try {
-            if (pacer) {
-                pacer(i, draw);
-            } else {
-                std::int64_t sampleReached = 0;
-                draw({}, sampleReached);
-            }
+            drawCurve(i);
         } catch (const platform::FloatingPointError&) {
             if (!firstFault)
                 firstFault = std::current_exception();
@@ -43,12 +30,29 @@ void DrawChart(platform::TCanvas& canvas, QSize size, const DrawingRecord& drawi
         std::rethrow_exception(firstFault);
 }
 
-std::optional<std::string> DrawRecorded(platform::TCanvas& canvas, QSize size,
-                                        const DrawingRecord& drawing, WorkingValues& values) {
+void DrawChart(platform::TCanvas& canvas, QSize size, const DrawingRecord& drawing,
+               WorkingValues& values, const CurvePacer& pacer) {
     if (drawing.kind == DrawingKind::None)
-        return std::nullopt;
+        return;
+    // Every command's grid begins with the rectangle over the whole surface,
+    // which covers whatever was there.
+    DrawLogGrid(canvas, size, drawing.settings, values);
+    ForEachCurve(drawing, [&](std::size_t i) {
+        pacer(i, [&](const CurvePacing& pacing, std::int64_t& sampleReached) {
+            DrawRecordedCurve(canvas, size, drawing.settings, drawing.curves[i], values,
+                              sampleReached, pacing);
+        });
+    });
+}
+
+std::optional<std::string> DrawRecorded(platform::TCanvas& canvas, QSize size,
+                                        const DrawingRecord& drawing, WorkingValues& values,
+                                        const CurvePacing& pacing) {
     try {
-        DrawChart(canvas, size, drawing, values);
+        DrawChart(canvas, size, drawing, values, [&](std::size_t, const CurveStep& draw) {
+            std::int64_t sampleReached = 0;
+            draw(pacing, sampleReached);
+        });
     } catch (const platform::FloatingPointError& fault) {
         // What was drawn before it stays, as it did for the command.
         return fault.what();

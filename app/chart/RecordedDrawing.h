@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@
 #include "chart/DrawingRecord.h"
 
 // Paces the drawing of one of a chart's curves: runs `draw` with a pacing of
-// its own. Without one, each curve is drawn at once.
+// its own.
 using CurvePacer = std::function<void(std::size_t curve, const CurveStep& draw)>;
 
 // One curve of a chart, over what the canvas holds: the chart's settings,
@@ -25,15 +26,20 @@ void DrawRecordedCurve(platform::TCanvas& canvas, QSize size, const PlotSettings
                        const RecordedCurve& curve, WorkingValues& values,
                        std::int64_t& sampleReached, const CurvePacing& pacing = {});
 
-// The grid over the whole of a surface of `size` pixels, then every curve,
-// the later over the earlier. A fault in the grid ends the drawing; a fault
-// in a curve ends that curve alone, and the first of them is raised once
-// every curve is drawn.
-void DrawChart(platform::TCanvas& canvas, QSize size, const DrawingRecord& drawing,
-               WorkingValues& values, const CurvePacer& pacer = {});
+// Runs drawCurve(i) for each curve of the chart, in its order. A fault ends
+// its curve alone: the first is raised once every curve is drawn.
+void ForEachCurve(const DrawingRecord& drawing, const std::function<void(std::size_t)>& drawCurve);
 
-// Draws `drawing` as its commands drew it. Shows nothing and raises nothing:
-// the message of the first fault, one that ended a command or one of the
-// new size, is returned.
+// `drawing` as its commands drew it, over the whole of a surface of `size`
+// pixels: the grid, then every curve, the later over the earlier, each paced
+// by `pacer`. A fault of the grid ends it, raised as the command's steps
+// raise it; so does, once every curve is drawn, the first of a curve (one
+// that had ended it, or one of the new size).
+void DrawChart(platform::TCanvas& canvas, QSize size, const DrawingRecord& drawing,
+               WorkingValues& values, const CurvePacer& pacer);
+
+// The same with each curve paced by `pacing`, showing nothing and raising
+// nothing: the message of the first fault is returned.
 std::optional<std::string> DrawRecorded(platform::TCanvas& canvas, QSize size,
-                                        const DrawingRecord& drawing, WorkingValues& values);
+                                        const DrawingRecord& drawing, WorkingValues& values,
+                                        const CurvePacing& pacing = {});

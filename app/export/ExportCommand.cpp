@@ -152,13 +152,12 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
         return Fail(errors, platform::ErrorBoxText(error.what()), kExportFailedStatus);
     }
 
-    // A fault ends the drawing as it ends "Disegna"; here nothing is written.
-    const RenderedChart chart = RenderChart(drawing, 1);
+    // A fault ends the drawing made for the file as it ends "Disegna", at
+    // the file's own size; then nothing is written.
+    const ChartBytes chart = MakeChart(request.format, drawing);
     if (chart.fault)
         return Fail(errors, platform::ErrorBoxText(*chart.fault), kExportFailedStatus);
-    const QString failure = WriteChartFile(request.file, [&](QIODevice& device) {
-        return WriteChart(device, request.format, chart.image, drawing);
-    });
+    const QString failure = WriteChartFile(request.file, chart.bytes);
     if (!failure.isEmpty())
         return Fail(errors, failure.toStdString(), kExportFailedStatus);
     return 0;

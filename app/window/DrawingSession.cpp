@@ -10,20 +10,41 @@ DrawingSession::DrawingSession(platform::TPaintBox* chart, QPushButton* exitButt
 
 bool DrawingSession::Running() const { return progress_->Running(); }
 
-void DrawingSession::Run(const DrawingRecord& drawing, const std::function<void()>& steps) {
+void DrawingSession::Paced(const std::function<void()>& steps) {
     progress_->Begin();
     emit runningChanged(true);
     const auto ended = qScopeGuard([this] {
         progress_->End();
         emit runningChanged(false);
     });
+    steps();
+}
+
+void DrawingSession::Run(const DrawingRecord& drawing, const std::function<void()>& steps) {
     record_ = drawing;
+    curveFaulted_ = false;
+    superseded_ = false;
     try {
-        steps();
+        Paced(steps);
     } catch (...) {
         record_.faulted = true;
+        if (!curveFaulted_)
+            for (RecordedCurve& curve : record_.curves)
+                curve.MarkFault(-1);
         throw;
     }
+}
+
+void DrawingSession::Redraw(const std::function<void()>& steps) {
+    const DrawingRecord drawn = record_;
+    Run(drawn, steps);
+}
+
+bool DrawingSession::RunApart(const std::function<void(const CurvePacing& pacing)>& steps) {
+    apart_ = true;
+    const auto ended = qScopeGuard([this] { apart_ = false; });
+    Paced([&] { steps({workers_, progress_}); });
+    return !progress_->Stopped();
 }
 
 void DrawingSession::DrawCurve(std::size_t curve, const CurveStep& draw) {
@@ -36,16 +57,25 @@ void DrawingSession::DrawCurve(std::size_t curve, const CurveStep& draw) {
     try {
         draw({workers_, progress_}, sampleReached);
     } catch (...) {
-        if (recorded) {
-            recorded->faulted = true;
-            recorded->faultSample = sampleReached;
-        }
+        curveFaulted_ = true;
+        if (recorded)
+            recorded->MarkFault(sampleReached);
         throw;
     }
-    if (recorded && progress_->Stopped()) {
-        recorded->stopped = true;
-        recorded->stopSample = sampleReached;
-    }
+    // A drawing stopped for a new density keeps its record, to be drawn
+    // again whole.
+    if (recorded && progress_->Stopped() && !superseded_)
+        recorded->MarkStop(sampleReached);
 }
 
-void DrawingSession::Stop() { progress_->Stop(); }
+void DrawingSession::Stop() {
+    superseded_ = false;
+    progress_->Stop();
+}
+
+void DrawingSession::Supersede() {
+    if (Running() && !apart_ && !progress_->Stopped()) {
+        superseded_ = true;
+        progress_->Stop();
+    }
+}

@@ -94,4 +94,33 @@ TEST(CommandLineTest, TheProgramRefusesArgumentsItDoesNotKnow) {
     EXPECT_EQ(version.output, VersionText());
 }
 
+// A program started with no argument at all, not even its name, opens its
+// window as one started with its name alone: both still run when the time
+// limit ends them, with status 124.
+TEST(CommandLineTest, AnEmptyArgumentVectorOpensTheWindow) {
+    for (const std::string start :
+         {"'" VARNEK_PROGRAM "'", "'" START_WITH_NO_ARGUMENTS "' '" VARNEK_PROGRAM "'"}) {
+        const ShellOutcome outcome = RunShell(
+            "home=$(mktemp -d) && HOME=$home XDG_CONFIG_HOME=$home XDG_CACHE_HOME=$home "
+            "QT_QPA_PLATFORM=offscreen timeout 5 " +
+            start + " 2>&1; status=$?; rm -rf \"$home\"; exit $status");
+        EXPECT_EQ(outcome.status, 124) << start << "\n" << outcome.output;
+    }
+}
+
+// Under --export a fatal message of Qt's ends the program with status 1,
+// printed, and nothing written: here no platform can be loaded, as a qt.conf
+// beside a copy of the program points at a folder with no plugins.
+TEST(CommandLineTest, AFatalQtMessageUnderExportIsPrintedAndFails) {
+    const ShellOutcome outcome = RunShell(
+        "work=$(mktemp -d) && cp '" VARNEK_PROGRAM
+        "' \"$work/varnek\" && "
+        "printf '[Paths]\\nPlugins = %s\\n' \"$work/none\" >\"$work/qt.conf\" && cd \"$work\" && "
+        "./varnek --export chart.png 2>&1 >/dev/null; status=$?; "
+        "ls | grep -q chart && echo written; rm -rf \"$work\"; exit $status");
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("Qt platform plugin"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("written"), std::string::npos) << outcome.output;
+}
+
 }  // namespace

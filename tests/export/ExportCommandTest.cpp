@@ -69,6 +69,13 @@ TEST_F(ExportCommandTest, WhatEachCommandLineGives) {
         {"--export chart.png --decades 0", 1, "Floating point division by zero.\n", ""},
         {"--export chart.png --formula 'FACT(X*1000)' --yscale 1", 1, "Floating point overflow.\n",
          ""},
+        // The rows of 300000 at full scale 1E-300 overflow at 2 and 4 times
+        // the size alone, and so does the file drawn at that size.
+        {"--export fine.png --formula 300000 --yscale 1E-300", 0, "", "fine.png"},
+        {"--export chart.png --formula 300000 --yscale 1E-300 --scale 2", 1,
+         "Floating point overflow.\n", ""},
+        {"--export chart.png --formula 300000 --yscale 1E-300 --scale 4", 1,
+         "Floating point overflow.\n", ""},
         {"--export chart.png --formula X", 64, "varnek: --formula vuole anche --yscale", ""},
         {"--export chart.txt", 64, "varnek: il file \"chart.txt\"", ""},
         {"--export chart.svg --scale 2", 64, "varnek: --scale vale solo", ""},
@@ -88,7 +95,7 @@ TEST_F(ExportCommandTest, WhatEachCommandLineGives) {
     }
     // Only the successful exports wrote anything.
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
-              (QStringList{"curve.pdf", "curve.svg", "grid.png", "grid4.png"}));
+              (QStringList{"curve.pdf", "curve.svg", "fine.png", "grid.png", "grid4.png"}));
     EXPECT_EQ(QImage(Path("grid4.png")).size(), QSize(2400, 1600));
 }
 
@@ -99,7 +106,8 @@ TEST_F(ExportCommandTest, AFailureLeavesAnExistingFile) {
     old.close();
     for (const char* arguments :
          {"--export chart.png --formula '2X' --yscale 1", "--export chart.png --decades 0",
-          "--export chart.png --formula 'FACT(X*1000)' --yscale 1"}) {
+          "--export chart.png --formula 'FACT(X*1000)' --yscale 1",
+          "--export chart.png --formula 300000 --yscale 1E-300 --scale 4"}) {
         EXPECT_NE(Export(arguments).status, 0) << arguments;
         QFile kept(Path("chart.png"));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

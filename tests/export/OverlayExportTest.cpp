@@ -160,10 +160,10 @@ TEST_F(OverlayExportTest, LargerPngsAreTheChartDrawnAgainWithTheLegend) {
     EXPECT_TRUE(ColoursIn(fourTimes, QRectF(box.topLeft() * 4, box.size() * 4))
                     .contains(qRgb(0xD5, 0x5E, 0x00)));
 
-    window_.PntPianoCart->SetDeviceRatioForTest(2);
+    SetDensity(2);
     EXPECT_TRUE(SameOutside(twice, Image().convertToFormat(QImage::Format_RGB32), box));
     EXPECT_FALSE(twice == Image().convertToFormat(QImage::Format_RGB32));
-    window_.PntPianoCart->SetDeviceRatioForTest(1);
+    SetDensity(1);
 }
 
 // Each curve one path in its colour, through the samples' exact places:

@@ -36,12 +36,11 @@ class LastDrawingTest : public CommandWindowFixture {
         Submit("1");
         FillSettings("5", "1", "1");
     }
-
-    void SetRatio(qreal ratio) { window_.PntPianoCart->SetDeviceRatioForTest(ratio); }
 };
 
-// A record as the commands make it: a curve's fault is marked on the curve
-// when it met one of its samples, and on the drawing in any case.
+// A record as the commands make it: a fault is marked on the drawing and on
+// its curve, with the curve's sample it happened at (-1 in the grid, before
+// the curve's first).
 DrawingRecord Record(DrawingKind kind, PlotSettings settings, std::string framedFormula = "",
                      std::uint8_t formulaError = 0, bool faulted = false,
                      std::int64_t faultSample = -1) {
@@ -53,7 +52,7 @@ DrawingRecord Record(DrawingKind kind, PlotSettings settings, std::string framed
         RecordedCurve& curve = record.curves.emplace_back();
         curve.framedFormula = std::move(framedFormula);
         curve.formulaError = formulaError;
-        curve.faulted = faultSample >= 0;
+        curve.faulted = faulted;
         curve.faultSample = faultSample;
     }
     return record;
@@ -137,14 +136,14 @@ TEST_F(LastDrawingTest, ANewPixelDensityRedrawsTheLastDrawingFromItsRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plot.name);
-        SetRatio(1);
+        SetDensity(1);
         window_.RbtnAsseY1->click();
         Run(c.plot);
         EXPECT_EQ(TakeReports(), c.reports);
         const QImage atOne = Image().copy();
         ChangeEverythingButTheDrawing();
 
-        SetRatio(2);
+        SetDensity(2);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(PlotWidth, 1200);
         EXPECT_EQ(PlotHeight, 800);
@@ -157,7 +156,7 @@ TEST_F(LastDrawingTest, ANewPixelDensityRedrawsTheLastDrawingFromItsRecord) {
         EXPECT_EQ(TakeReports(), c.reports);
         EXPECT_TRUE(Image() == redrawn);
 
-        SetRatio(1);
+        SetDensity(1);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(PlotWidth, 600);
         EXPECT_TRUE(Image() == atOne);

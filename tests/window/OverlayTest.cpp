@@ -287,12 +287,12 @@ TEST_F(OverlayTest, ANewPixelDensityDrawsEveryCurveAgain) {
     };
     chart();
     const QImage atOne = Image().copy();
-    window_.PntPianoCart->SetDeviceRatioForTest(2);
+    SetDensity(2);
     const QImage redrawn = Image().copy();
     EXPECT_EQ(redrawn.size(), QSize(1200, 800));
     chart();
     EXPECT_EQ(Image(), redrawn);
-    window_.PntPianoCart->SetDeviceRatioForTest(1);
+    SetDensity(1);
     EXPECT_EQ(Image(), atOne);
     EXPECT_TRUE(TakeReports().empty());
 }
