@@ -27,6 +27,7 @@
 #include "window/ChartLegend.h"
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
+#include "window/FormulaHistory.h"
 #include "window/WindowFrame.h"
 #include "window/WindowTexts.h"
 
@@ -82,6 +83,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
         if (!running && densityChanged_)
             PostRedraw();
     });
+    History = new FormulaHistory(txtFunzione);
 
     FormCreate();
 }
@@ -272,6 +274,7 @@ void TFrmPianoCart::btnInserisciFClick() {
         txtFunzione->setCursorPosition(static_cast<int>(fcalcd::FormulaErrorPosition(FormulaText)));
     } else {
         txtValidita->setText(QString::fromUtf8(kFormulaAccepted));
+        History->Remember(txtFunzione->text());
     }
 }
 
@@ -323,7 +326,7 @@ void TFrmPianoCart::btnSovrapponiClick() {
         return;
     }
     if (drawn.curves.size() >= kMostCurves) {
-        platform::ShowErrorBox(QString::fromUtf8(kTooManyCurves).arg(kMostCurves).toStdString());
+        platform::ShowErrorBox(QString::fromUtf8(kChartFull).arg(kMostCurves).toStdString());
         return;
     }
     DrawingRecord chart = drawn;

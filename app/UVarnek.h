@@ -20,6 +20,7 @@ class ChartActions;
 class ChartLegend;
 class ChartReadout;
 class DrawingSession;
+class FormulaHistory;
 class QAction;
 class QPushButton;
 
@@ -47,6 +48,8 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     // The window's drawings, one at a time: the record of the last one, and
     // the one in progress with its panel over the chart and btnFerma.
     DrawingSession* Session;
+    // The formulas "Inserisci F(x)" accepted, for Up and Down in txtFunzione.
+    FormulaHistory* History;
 
     // Whether a drawing command is running, as the session tells. Its curve
     // lets the window answer meanwhile, so actions of the window's own may be

@@ -15,6 +15,8 @@
 #include "export/ExportCommand.h"
 #include "export/ExportTexts.h"
 #include "platform/FormatSettings.h"
+#include "window/FormulaHistory.h"
+#include "window/UserLists.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ int RunWindow(char* programName) {
 
     TFrmPianoCart window;
     FrmPianoCart = &window;
+    // The formulas of earlier runs, for Up and Down in the formula's box.
+    window.History->KeepIn(UserConfigFile(QString::fromUtf8(kFormulaHistoryFile)));
     window.showMaximized();
     const int exitCode = app.exec();
     FrmPianoCart = nullptr;
@@ -85,7 +89,7 @@ int main(int argc, char* argv[]) {
         argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
     switch (line.action) {
     case StartAction::ShowHelp:
-        std::cout << UsageText();
+        std::cout << HelpText();
         return 0;
     case StartAction::ShowVersion:
         std::cout << VersionText();

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "export/ExportCommand.h"
 #include "export/ExportTexts.h"
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--help"},          {"--version"},     {"--export", true}, {"--formula", true, true},
-        {"--decades", true}, {"--start", true}, {"--yscale", true}, {"--ticks", true},
-        {"--scale", true},
+        {"--help", false, "", "mostra questo aiuto ed esce"},
+        {"--version", false, "", "mostra la versione del programma ed esce"},
+        {"--export", true, "FILE", "disegna nel FILE (.png, .svg, .pdf) senza aprire la finestra"},
+        {"--formula", true, "TESTO", "una curva per formula, fino a 7; vuole anche --yscale", true},
+        {"--decades", true, "N", "il numero di decadi (2)"},
+        {"--start", true, "S", "la decade iniziale (0,1)"},
+        {"--yscale", true, "Y", "il fondo scala Y (0)"},
+        {"--ticks", true, "10|20", "le tacche dell'asse Y (10)"},
+        {"--scale", true, "1|2|4", "ingrandisce i 600 x 400 pixel di un PNG (1)"},
     };
     return options;
 }
@@ -64,6 +71,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string UsageText() { return kUsage; }
+
+std::string HelpText(const std::vector<OptionSpec>& options) {
+    const auto shown = [](const OptionSpec& option) {
+        return std::string(option.name) +
+               (option.argument.empty() ? "" : " " + std::string(option.argument));
+    };
+    std::size_t column = 0;
+    for (const OptionSpec& option : options)
+        if (!option.meaning.empty())
+            column = std::max(column, shown(option).size());
+
+    std::string help = std::string(kHelpIntro) + "\n" + kHelpOptions + "\n";
+    for (const OptionSpec& option : options)
+        if (!option.meaning.empty())
+            help += "  " + shown(option) + std::string(column + 2 - shown(option).size(), ' ') +
+                    std::string(option.meaning) + "\n";
+    const std::pair<int, const char*> statuses[] = {
+        {0, kExitDone},
+        {kExportFailedStatus, kExitNotWritten},
+        {kFormulaRefusedStatus, kExitFormulaRefused},
+        {kUsageExitStatus, kExitMisuse},
+    };
+    help += std::string("\n") + kHelpExitStatuses + "\n";
+    for (const auto& [status, meaning] : statuses) {
+        const std::string number = std::to_string(status);
+        help += "  " + number + std::string(4 - number.size(), ' ') + meaning + "\n";
+    }
+    return help;
+}
 
 std::string MisuseText(const std::string& problem) {
     return "varnek: " + problem + ". " + UsageText();

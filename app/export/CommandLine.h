@@ -11,10 +11,12 @@
 
 // An option the program knows: "--name" alone, or "--name VALUE" and
 // "--name=VALUE" when it takes a value; given once, or as often as wanted
-// when it is repeatable.
+// when it is repeatable. The help lists it once it has a meaning.
 struct OptionSpec {
     std::string_view name;  // with its leading "--"
     bool takesValue = false;
+    std::string_view argument = {};  // what the value stands for, in the help
+    std::string_view meaning = {};   // in the help: Italian, lower case, no full stop
     bool repeatable = false;
 };
 
@@ -40,6 +42,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 
 // One paragraph on how to start the program.
 std::string UsageText();
+// What --help shows: how to start the program, then each option with a
+// meaning on a line of its own, then the exit statuses.
+std::string HelpText(const std::vector<OptionSpec>& options = KnownOptions());
 // A command line's problem as the program reports it, the usage after it.
 std::string MisuseText(const std::string& problem);
 std::string VersionText();

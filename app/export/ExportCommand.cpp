@@ -12,6 +12,7 @@
 #include "export/ChartFile.h"
 #include "export/ChartFormats.h"
 #include "export/ExportTexts.h"
+#include "export/SettingsNumber.h"
 #include "fcalcd.h"
 #include "platform/ErrorBoxText.h"
 #include "platform/StrToNum.h"
@@ -86,11 +87,9 @@ ExportRequest ReadRequest(const CommandLine& line) {
     return request;
 }
 
-// A number as a settings box reads it, with a point or a comma before the
-// fraction, so that a script need not know the user's locale.
+// A settings number, rounded to a double as the window stores it.
 double ReadNumber(const std::string& text) {
-    const char separator = text.find(',') != std::string::npos ? ',' : '.';
-    return platform::StoreDouble(platform::StrToFloat(text, separator));
+    return platform::StoreDouble(ReadSettingsNumber(text));
 }
 
 // The settings in the boxes' order, each converted as they convert it.

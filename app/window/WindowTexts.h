@@ -32,6 +32,6 @@ inline constexpr const char* kRedrawAllHint =
 inline constexpr const char* kLegendHint =
     "Le curve del grafico, con il loro valore nella X letta sul grafico (Ctrl+L; Canc toglie "
     "la curva scelta)";
-inline constexpr const char* kTooManyCurves =
+inline constexpr const char* kChartFull =
     "Il grafico ha già %1 curve, il massimo: per sovrapporne un'altra toglierne prima una "
     "dalla legenda.";
