@@ -13,8 +13,7 @@
 #include <cmath>
 #include <set>
 
-#include "CommandWindowFixture.h"
-#include "ShellRun.h"
+#include "SavingFixture.h"
 #include "export/ChartExport.h"
 #include "export/ExportLegend.h"
 #include "window/ChartActions.h"
@@ -60,13 +59,8 @@ std::vector<SvgPath> PathsOf(const QByteArray& svg, QStringList* texts) {
     return paths;
 }
 
-class OverlayExportTest : public CommandWindowFixture {
+class OverlayExportTest : public SavingFixture {
   protected:
-    void SetUp() override {
-        CommandWindowFixture::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-    }
-
     void DrawThree() {
         FillSettings(QStringLiteral("2"), QStringLiteral("0,1"), QStringLiteral("10"));
         Click(window_.btnCoordinate);
@@ -75,20 +69,6 @@ class OverlayExportTest : public CommandWindowFixture {
             Click(formula == kFormulas[0] ? window_.BtnDisegna : window_.btnSovrapponi);
         }
         ASSERT_TRUE(TakeReports().empty());
-    }
-
-    QString Save(const QString& name, ChartFormat format) {
-        const QString path = folder_.filePath(name);
-        window_.Actions->SetFileChooser([&](QWidget*, const QString&) {
-            return std::optional<ChartFileChoice>({path, format});
-        });
-        window_.Actions->Save()->trigger();
-        return path;
-    }
-
-    static QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // Whether two images of the chart agree everywhere outside `box`, a
@@ -114,8 +94,6 @@ class OverlayExportTest : public CommandWindowFixture {
                 colours.insert(image.pixel(x, y));
         return colours;
     }
-
-    QTemporaryDir folder_;
 };
 
 // The curve X runs through the top right corner, where the legend would
@@ -213,14 +191,8 @@ TEST_F(OverlayExportTest, PdfIsOnePageOfTheChartsSize) {
 TEST_F(OverlayExportTest, TheCommandLineDrawsRepeatedFormulas) {
     DrawThree();
     const QImage saved = QImage(Save(QStringLiteral("finestra.png"), ChartFormat::Png));
-    const auto run = [&](const std::string& arguments) {
-        return RunShell("cd '" + folder_.path().toStdString() +
-                        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                        "LC_ALL=it_IT.UTF-8 timeout 60 '" VARNEK_PROGRAM "' " +
-                        arguments + " 2>&1 >/dev/null");
-    };
     const ShellOutcome three =
-        run("--export tre.png --formula X --formula '0.5*X' --formula 'SQRT(X)' --yscale 10");
+        Export("--export tre.png --formula X --formula '0.5*X' --formula 'SQRT(X)' --yscale 10");
     ASSERT_EQ(three.status, 0) << three.output;
     EXPECT_EQ(
         QImage(folder_.filePath(QStringLiteral("tre.png"))).convertToFormat(QImage::Format_RGB32),
@@ -229,7 +201,7 @@ TEST_F(OverlayExportTest, TheCommandLineDrawsRepeatedFormulas) {
     std::string eight = "--export otto.png --yscale 10";
     for (int i = 1; i <= 8; ++i)
         eight += " --formula " + std::to_string(i);
-    const ShellOutcome refused = run(eight);
+    const ShellOutcome refused = Export(eight);
     EXPECT_EQ(refused.status, 64);
     EXPECT_EQ(refused.output.rfind("varnek: --formula è data 8 volte, ma un grafico ha al più 7 "
                                    "curve. ",
@@ -237,7 +209,7 @@ TEST_F(OverlayExportTest, TheCommandLineDrawsRepeatedFormulas) {
               0u)
         << refused.output;
 
-    const ShellOutcome wrong = run("--export errata.png --formula X --formula '2X' --yscale 10");
+    const ShellOutcome wrong = Export("--export errata.png --formula X --formula '2X' --yscale 10");
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.output, "F(x) errata (formula 2, posizione 2)\n");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
