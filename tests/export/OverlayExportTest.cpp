@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "SavingFixture.h"
@@ -177,13 +178,32 @@ TEST_F(OverlayExportTest, SvgDrawsEachCurveAsOnePathThroughTheExactPlaces) {
     EXPECT_GT(fractional, 1700) << "the columns are not rounded to pixels";
 }
 
-TEST_F(OverlayExportTest, PdfIsOnePageOfTheChartsSize) {
+// The page's drawing, its streams inflated: each curve strokes its path in
+// its colour, and the legend shows each colour too.
+TEST_F(OverlayExportTest, PdfStrokesEachCurveInItsColour) {
     DrawThree();
     const QByteArray pdf = Contents(Save(QStringLiteral("tre.pdf"), ChartFormat::Pdf));
-    EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 1);
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 600.000000 400.000000]"));
-    EXPECT_TRUE(TakeReports().empty());
+    ASSERT_TRUE(TakeReports().empty());
+    QByteArray drawing;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        const qsizetype begin = at + 7;
+        const QByteArray deflated = pdf.mid(begin, pdf.indexOf("endstream", begin) - begin);
+        // qUncompress takes a zlib stream after its expected size, which
+        // it grows as needed.
+        drawing += qUncompress(QByteArray("\0\0\0\1", 4) + deflated);
+    }
+    std::map<std::string, int> strokes;  // "r g b" of each stroke colour, and how often
+    const QList<QByteArray> lines = drawing.split('\n');
+    for (const QByteArray& line : lines)
+        if (line.endsWith(" SCN")) {
+            const QList<QByteArray> rgb = line.split(' ');
+            std::string key;
+            for (int i = 0; i < 3; ++i)
+                key += std::to_string(std::lround(rgb[i].toDouble() * 255)) + (i < 2 ? " " : "");
+            ++strokes[key];
+        }
+    for (const char* colour : {"0 0 0", "213 94 0", "0 158 115"})
+        EXPECT_TRUE(strokes.contains(colour)) << colour;
 }
 
 // The command line takes --formula up to seven times: the curves of
