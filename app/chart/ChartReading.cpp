@@ -51,11 +51,10 @@ std::int32_t ScaleOf(const DrawingRecord& drawing, std::int32_t plotWidth) {
 // Whether the curve was drawn at the column of abscissa x: the column lies
 // between those of the first and the last sample it drew, which its lines
 // join. A fault before its first sample, in the grid, leaves none drawn.
-bool CurveReaches(const DrawingRecord& drawing, std::int32_t pixelsPerLnUnit, double x) {
-    const PlotSettings& settings = drawing.settings;
+bool CurveReaches(const RecordedCurve& curve, const PlotSettings& settings,
+                  std::int32_t pixelsPerLnUnit, double x) {
     const auto samples = CurveSamplesFor(settings.decades, settings.startDecade, pixelsPerLnUnit);
-    const std::int64_t limit =
-        drawing.faulted && drawing.faultSample < 0 ? 0 : drawing.CurveSampleLimit();
+    const std::int64_t limit = curve.SampleLimit();
     const std::int64_t drawn = std::min(limit < 0 ? samples->Total() : limit, samples->Taken());
     if (drawn <= 0)
         return false;
@@ -124,24 +123,29 @@ ChartReading ReadChartAt(const DrawingRecord& drawing, std::int32_t plotWidth,
     ChartReading reading;
     reading.text = QString::fromUtf8(kReadingXY)
                        .arg(Number(x, 6, decimalSeparator), Number(y, 4, decimalSeparator));
-    if (drawing.kind != DrawingKind::GridAndCurve)
-        return reading;
-
-    std::optional<double> f;
-    if (x && hasScale && CurveReaches(drawing, ScaleOf(drawing, plotWidth), *x))
-        f = CurveFormula{drawing.framedFormula, drawing.formulaError}.At(*x);
-    reading.text += QString::fromUtf8(kReadingFormula) + Number(f, 6, decimalSeparator);
-    if (f) {
-        const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);
-        if (curveRow && *curveRow >= 0 && *curveRow < plotHeight)
-            reading.curveRow = curveRow;
+    for (const RecordedCurve& curve : drawing.curves) {
+        std::optional<double> f;
+        if (x && hasScale && CurveReaches(curve, settings, ScaleOf(drawing, plotWidth), *x))
+            f = CurveFormula{curve.framedFormula, curve.formulaError}.At(*x);
+        CurveReading& read = reading.curves.emplace_back();
+        read.value = Number(f, 6, decimalSeparator);
+        if (f) {
+            const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);
+            if (curveRow && *curveRow >= 0 && *curveRow < plotHeight)
+                read.row = curveRow;
+        }
     }
+    // With more curves their values stand in the legend, each beside its colour.
+    if (reading.curves.size() == 1)
+        reading.text += QString::fromUtf8(kReadingFormula) + reading.curves.front().value;
     return reading;
 }
 
 QString StopNotice(const DrawingRecord& drawing) {
     const std::int64_t total = std::int64_t{drawing.settings.decades} * CurveSamples::kPerDecade;
-    if (drawing.kind != DrawingKind::GridAndCurve || !drawing.stopped || total <= 0)
+    const auto stopped = std::find_if(drawing.curves.begin(), drawing.curves.end(),
+                                      [](const RecordedCurve& curve) { return curve.stopped; });
+    if (stopped == drawing.curves.end() || total <= 0)
         return {};
-    return QString::fromUtf8(kCurveStoppedAt).arg(drawing.stopSample * 100 / total);
+    return QString::fromUtf8(kCurveStoppedAt).arg(stopped->stopSample * 100 / total);
 }

@@ -1,19 +1,28 @@
 #pragma once
 
 // What the chart reads at one of its pixels, from the record of the last
-// drawing: the abscissa and ordinate the grid puts there and, where the
-// curve was drawn, the drawn formula's value at that abscissa.
+// drawing: the abscissa and ordinate the grid puts there and, for each of
+// its curves that was drawn there, its formula's value at that abscissa.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "chart/DrawingRecord.h"
 
-struct ChartReading {
-    QString text;  // two lines at most; empty where there is nothing to read
+// What one curve reads at a column.
+struct CurveReading {
+    QString value;  // its formula's value there, "—" where it has none drawn
     // The row where the curve passes at this column, when it lies on the chart.
-    std::optional<std::int32_t> curveRow;
+    std::optional<std::int32_t> row;
+};
+
+struct ChartReading {
+    // Two lines at most, empty where there is nothing to read: X and Y, and
+    // the formula's value when the chart has one curve.
+    QString text;
+    std::vector<CurveReading> curves;  // one for each of the chart's, in its order
 };
 
 // The reading at column `column` and row `row` (device pixels) of a chart of
@@ -38,6 +47,7 @@ std::optional<double> AbscissaAt(const DrawingRecord& drawing, std::int32_t plot
 std::optional<std::int32_t> ColumnNearest(const DrawingRecord& drawing, std::int32_t plotWidth,
                                           double abscissa);
 
-// For a curve its user stopped, where it stopped, in percent of its
-// samples, as the readout line says it; empty for any other drawing.
+// For a chart with a curve its user stopped, where the first such stopped,
+// in percent of its samples, as the readout line says it; empty for any
+// other drawing.
 QString StopNotice(const DrawingRecord& drawing);

@@ -34,7 +34,9 @@ struct ChartBytes {
 
 // The file of the chart in `format`: Png is `retained` as it is, when one is
 // given; the other formats, and Png with none, make the recorded drawing
-// again, its curve paced by `pacing`. A drawing its pacing stopped gives a
-// partial chart, which its caller is not to write either.
+// again, its curves paced by `pacing`. A chart of two or more curves carries
+// their legend in every format, in the corner chosen on `retained` or, with
+// none, on the drawing made again at the design's size. A drawing its pacing
+// stopped gives a partial chart, which its caller is not to write either.
 ChartBytes MakeChart(ChartFormat format, const DrawingRecord& drawing,
                      const QImage* retained = nullptr, const CurvePacing& pacing = {});

@@ -10,7 +10,7 @@ const std::vector<OptionSpec>& KnownOptions() {
         {"--help", false, "", "mostra questo aiuto ed esce"},
         {"--version", false, "", "mostra la versione del programma ed esce"},
         {"--export", true, "FILE", "disegna nel FILE (.png, .svg, .pdf) senza aprire la finestra"},
-        {"--formula", true, "TESTO", "la curva di questa formula; vuole anche --yscale"},
+        {"--formula", true, "TESTO", "una curva per formula, fino a 7; vuole anche --yscale", true},
         {"--decades", true, "N", "il numero di decadi (2)"},
         {"--start", true, "S", "la decade iniziale (0,1)"},
         {"--yscale", true, "Y", "il fondo scala Y (0)"},
@@ -47,7 +47,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         const OptionSpec* option = argument.starts_with("--") ? Find(options, name) : nullptr;
         if (!option)
             return Misuse(UnknownArgument(argument));
-        if (line.values.contains(name))
+        if (line.values.contains(name) && !option->repeatable)
             return Misuse(OptionGivenTwice(std::string(name)));
         std::string value;
         if (equals != std::string::npos) {
@@ -59,7 +59,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                 return Misuse(OptionValueMissing(std::string(name)));
             value = arguments[++i];
         }
-        line.values.emplace(name, std::move(value));
+        line.values[std::string(name)].push_back(std::move(value));
     }
     if (line.values.contains("--help"))
         line.action = StartAction::ShowHelp;

@@ -10,21 +10,23 @@
 #include <vector>
 
 // An option the program knows: "--name" alone, or "--name VALUE" and
-// "--name=VALUE" when it takes a value. The help lists it once it has a
-// meaning.
+// "--name=VALUE" when it takes a value; given once, or as often as wanted
+// when it is repeatable. The help lists it once it has a meaning.
 struct OptionSpec {
     std::string_view name;  // with its leading "--"
     bool takesValue = false;
     std::string_view argument = {};  // what the value stands for, in the help
     std::string_view meaning = {};   // in the help: Italian, lower case, no full stop
+    bool repeatable = false;
 };
 
 enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Export, Misuse };
 
 struct CommandLine {
     StartAction action = StartAction::OpenWindow;
-    // The options given, by name, with their values ("" for one that takes none).
-    std::map<std::string, std::string, std::less<>> values;
+    // The options given, by name, with their values in the order given (""
+    // for one that takes none); only a repeatable option has more than one.
+    std::map<std::string, std::vector<std::string>, std::less<>> values;
     std::string problem;  // what was wrong, for Misuse
 };
 

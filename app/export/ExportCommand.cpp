@@ -4,7 +4,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "chart/CurvePalette.h"
 #include "chart/FormulaBytes.h"
 #include "export/ChartExport.h"
 #include "export/ChartFile.h"
@@ -26,16 +28,24 @@ struct UsageError {
 struct ExportRequest {
     QString file;
     ChartFormat format = ChartFormat::Png;
-    std::optional<std::string> formula;
+    std::vector<std::string> formulas;     // the curves', in their order
     const std::string* decades = nullptr;  // the settings' texts as given, if given
     const std::string* start = nullptr;
     const std::string* yscale = nullptr;
     std::int32_t ticks = 10;
 };
 
-const std::string* ValueOf(const CommandLine& line, std::string_view option) {
+// Every value given to an option, none when it is not given.
+const std::vector<std::string>& ValuesOf(const CommandLine& line, std::string_view option) {
+    static const std::vector<std::string> kNone;
     const auto found = line.values.find(option);
-    return found == line.values.end() ? nullptr : &found->second;
+    return found == line.values.end() ? kNone : found->second;
+}
+
+// The value of an option given once, if it is given.
+const std::string* ValueOf(const CommandLine& line, std::string_view option) {
+    const std::vector<std::string>& values = ValuesOf(line, option);
+    return values.empty() ? nullptr : &values.front();
 }
 
 // A value that must be one of a few words.
@@ -66,12 +76,13 @@ ExportRequest ReadRequest(const CommandLine& line) {
     request.file = QString::fromLocal8Bit(file);
     request.format = FormatOf(file, Choice(line, "--scale", 1, {1, 2, 4}));
     request.ticks = Choice(line, "--ticks", 10, {10, 20});
-    if (const std::string* formula = ValueOf(line, "--formula"))
-        request.formula = *formula;
+    request.formulas = ValuesOf(line, "--formula");
+    if (request.formulas.size() > kMostCurves)
+        throw UsageError{TooManyFormulas(request.formulas.size(), kMostCurves)};
     request.decades = ValueOf(line, "--decades");
     request.start = ValueOf(line, "--start");
     request.yscale = ValueOf(line, "--yscale");
-    if (request.formula && !request.yscale)
+    if (!request.formulas.empty() && !request.yscale)
         throw UsageError{kFormulaWantsYScale};
     return request;
 }
@@ -111,17 +122,26 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
         return kUsageExitStatus;
     }
 
+    // Each formula checked as "Inserisci F(x)" checks it, and drawn as
+    // "Disegna" and then "Sovrapponi" draw them, each in the next colour.
     DrawingRecord drawing;
-    drawing.kind = DrawingKind::Grid;
-    if (request.formula) {
-        const std::string formula = FormulaBytes(QString::fromLocal8Bit(*request.formula));
+    drawing.kind = request.formulas.empty() ? DrawingKind::Grid : DrawingKind::GridAndCurve;
+    for (std::size_t i = 0; i < request.formulas.size(); ++i) {
+        const QString typed = QString::fromLocal8Bit(request.formulas[i]);
+        const std::string formula = FormulaBytes(typed);
         std::uint8_t error = 0;
         fcalcd::CheckFormula(formula, error);
-        if (error != 0)
-            return Fail(errors, FormulaRefusedAt(fcalcd::FormulaErrorPosition(formula) + 1),
+        if (error != 0) {
+            const std::size_t position = fcalcd::FormulaErrorPosition(formula) + 1;
+            return Fail(errors,
+                        request.formulas.size() == 1 ? FormulaRefusedAt(position)
+                                                     : FormulaRefusedAt(position, i + 1),
                         kFormulaRefusedStatus);
-        drawing.kind = DrawingKind::GridAndCurve;
-        drawing.framedFormula = fcalcd::FramedFormula;
+        }
+        RecordedCurve& curve = drawing.curves.emplace_back();
+        curve.framedFormula = fcalcd::FramedFormula;
+        curve.typedFormula = typed.toStdString();
+        curve.colour = i;
     }
     try {
         drawing.settings = ReadSettings(request);

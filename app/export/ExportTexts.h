@@ -57,14 +57,15 @@ inline constexpr const char* kNotAPinnedX = "«%1» non è un numero positivo sc
 
 // One paragraph on how to start the program.
 inline constexpr const char* kUsage =
-    "Uso: varnek [--help] [--version] [--export FILE [--formula TESTO] [--decades N] "
+    "Uso: varnek [--help] [--version] [--export FILE [--formula TESTO]... [--decades N] "
     "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]]. Senza argomenti apre la "
     "finestra per disegnare Y=f(x) su ascisse logaritmiche; --help mostra questo testo e "
     "--version la versione del programma. Con --export disegna il grafico nel FILE senza "
     "aprire la finestra, nel formato della sua estensione (.png, .svg, .pdf): la griglia "
     "di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e 10 o 20 tacche (10), e "
-    "con --formula la curva, che vuole anche --yscale; --scale moltiplica i 600 x 400 "
-    "pixel di un PNG. I numeri accettano il punto o la virgola.\n";
+    "con --formula la curva, che vuole anche --yscale; ripetuto, fino a 7 volte, "
+    "sovrappone più curve, ciascuna nel suo colore, con la legenda; --scale moltiplica i "
+    "600 x 400 pixel di un PNG. I numeri accettano il punto o la virgola.\n";
 
 // The help's frame: how to start the program, the titles of the options and
 // of the exit statuses, and what each status means.
@@ -107,7 +108,18 @@ inline constexpr const char* kScaleOnlyForPng = "--scale vale solo per un file .
 inline constexpr const char* kFormulaWantsYScale =
     "--formula vuole anche --yscale: con fondo scala 0 la curva non si disegna";
 
-// A formula the check refused, with the place (from 1) where it went wrong.
+// A formula the check refused, with the place (from 1) where it went wrong
+// and, among several, which of them it is (from 1).
 inline std::string FormulaRefusedAt(std::size_t position) {
     return "F(x) errata (posizione " + std::to_string(position) + ")";
+}
+inline std::string FormulaRefusedAt(std::size_t position, std::size_t formula) {
+    return "F(x) errata (formula " + std::to_string(formula) + ", posizione " +
+           std::to_string(position) + ")";
+}
+
+// More formulas than a chart has curves.
+inline std::string TooManyFormulas(std::size_t given, std::size_t most) {
+    return "--formula è data " + std::to_string(given) + " volte, ma un grafico ha al più " +
+           std::to_string(most) + " curve";
 }

@@ -12,8 +12,11 @@
 #include <QStringList>
 #include <optional>
 
-// The most curves a project holds, and the largest file read as one.
-inline constexpr int kMaxProjectCurves = 7;
+#include "chart/CurvePalette.h"
+
+// The most curves a project holds, as many as a chart, and the largest file
+// read as one.
+inline constexpr int kMaxProjectCurves = static_cast<int>(kMostCurves);
 inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 
 struct Project {

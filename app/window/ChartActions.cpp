@@ -10,6 +10,7 @@
 
 #include "export/ChartFile.h"
 #include "export/ChartFormats.h"
+#include "export/ExportLegend.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/PaintBox.h"
 #include "window/DrawingSession.h"
@@ -96,9 +97,15 @@ ChartActions::ChartActions(QWidget* window, platform::TPaintBox* chart, DrawingS
         QMenu menu(chart_);
         menu.addAction(copy_);
         menu.addAction(save_);
+        if (!more_.isEmpty()) {
+            menu.addSeparator();
+            menu.addActions(more_);
+        }
         menu.exec(chart_->mapToGlobal(at));
     });
 }
+
+void ChartActions::AddToMenu(QAction* action) { more_ << action; }
 
 void ChartActions::SetAvailable(bool available) {
     copy_->setEnabled(available);
@@ -109,7 +116,9 @@ void ChartActions::SetFileChooser(FileChooser chooser) {
     chooser_ = chooser ? std::move(chooser) : FileChooser(AskForFile);
 }
 
-void ChartActions::CopyChart() { QGuiApplication::clipboard()->setImage(chart_->Image()); }
+void ChartActions::CopyChart() {
+    QGuiApplication::clipboard()->setImage(WithLegend(chart_->Image(), session_.Record()));
+}
 
 void ChartActions::SaveChart() {
     const std::optional<ChartFileChoice> choice = chooser_(chart_->window(), folder_);
@@ -120,7 +129,7 @@ void ChartActions::SaveChart() {
     if (choice->format == ChartFormat::Png) {
         chart = MakeChart(ChartFormat::Png, session_.Record(), &chart_->Image());
     } else if (!session_.RunApart([&](const CurvePacing& pacing) {
-                   chart = MakeChart(choice->format, session_.Record(), nullptr, pacing);
+                   chart = MakeChart(choice->format, session_.Record(), &chart_->Image(), pacing);
                })) {
         return;
     }

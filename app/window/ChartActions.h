@@ -8,6 +8,7 @@
 // nothing. Both sit in the chart's context menu and are off until something
 // is drawn, and while a drawing runs.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -46,6 +47,9 @@ class ChartActions : public QObject {
 
     // Off before the first drawing and while one runs.
     void SetAvailable(bool available);
+    // Adds another of the window's chart commands to the chart's context
+    // menu, after these two.
+    void AddToMenu(QAction* action);
     void SetFileChooser(FileChooser chooser);
 
   private:
@@ -56,6 +60,7 @@ class ChartActions : public QObject {
     DrawingSession& session_;
     QAction* copy_;
     QAction* save_;
+    QList<QAction*> more_;
     FileChooser chooser_;
     QString folder_;  // where the last file went, for this session
 };

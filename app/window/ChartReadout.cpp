@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "chart/ChartReading.h"
 #include "platform/FormatSettings.h"
@@ -31,9 +32,9 @@ class ChartReadout::Marker : public QWidget {
         setGeometry(chart->rect());
     }
 
-    void Mark(std::optional<QPoint> column, std::optional<std::int32_t> curveRow) {
+    void Mark(std::optional<QPoint> column, std::vector<std::int32_t> curveRows = {}) {
         column_ = column ? std::optional<int>(column->x()) : std::nullopt;
-        curveRow_ = curveRow;
+        curveRows_ = std::move(curveRows);
         update();
     }
 
@@ -49,19 +50,18 @@ class ChartReadout::Marker : public QWidget {
         painter.setPen(pen);
         const qreal x = *column_ + 0.5;
         painter.drawLine(QPointF(x, 0), QPointF(x, height() * ratio));
-        if (curveRow_) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            pen.setStyle(Qt::SolidLine);
-            pen.setWidthF(std::max<qreal>(1, ratio));
-            painter.setPen(pen);
-            const qreal r = kRingRadius * ratio;
-            painter.drawEllipse(QPointF(x, *curveRow_ + 0.5), r, r);
-        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        pen.setStyle(Qt::SolidLine);
+        pen.setWidthF(std::max<qreal>(1, ratio));
+        painter.setPen(pen);
+        const qreal r = kRingRadius * ratio;
+        for (const std::int32_t row : curveRows_)
+            painter.drawEllipse(QPointF(x, row + 0.5), r, r);
     }
 
   private:
     std::optional<int> column_;
-    std::optional<std::int32_t> curveRow_;
+    std::vector<std::int32_t> curveRows_;  // where each curve passes on the chart
 };
 
 ChartReadout::ChartReadout(platform::TPaintBox* chart, QLabel* label, const DrawingRecord& drawing)
@@ -202,13 +202,15 @@ void ChartReadout::FitToChart() {
 void ChartReadout::Show() {
     if (off_) {
         label_->clear();
-        marker_->Mark(std::nullopt, std::nullopt);
+        marker_->Mark(std::nullopt);
+        emit curveValuesRead({});
         return;
     }
     FitToChart();
     if (!point_) {
         label_->setText(StopNotice(drawing_));
-        marker_->Mark(std::nullopt, std::nullopt);
+        marker_->Mark(std::nullopt);
+        emit curveValuesRead({});
         return;
     }
     const char separator = platform::DecimalSeparator;
@@ -219,5 +221,13 @@ void ChartReadout::Show() {
                                                  point_->x(), point_->y(), separator);
     label_->setText(reading.text);
     const bool shown = !reading.text.isEmpty();
-    marker_->Mark(shown ? point_ : std::nullopt, reading.curveRow);
+    std::vector<std::int32_t> rows;
+    QStringList values;
+    for (const CurveReading& curve : reading.curves) {
+        if (curve.row)
+            rows.push_back(*curve.row);
+        values << curve.value;
+    }
+    marker_->Mark(shown ? point_ : std::nullopt, std::move(rows));
+    emit curveValuesRead(values);
 }

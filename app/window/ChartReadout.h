@@ -2,8 +2,9 @@
 
 // Reading values off the chart: while the pointer is over the paint box, a
 // label shows the abscissa, the ordinate and the drawn formula's value at
-// that column, and a marker (a dotted line through the column, a ring where
-// the curve passes) is painted over the chart without touching its image.
+// that column (each curve's goes to the legend), and a marker (a dotted line
+// through the column, a ring where each curve passes) is painted over the
+// chart without touching its image.
 // A click pins the marker; the arrow keys, Home and End then move it, and
 // Escape or another click lets it go. A pinned marker holds its abscissa,
 // so that it reads the same X on the chart drawn again at another pixel
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -44,6 +46,11 @@ class ChartReadout : public QObject {
     std::optional<QPoint> MarkedPoint() const { return point_; }
     // The abscissa a pinned marker holds.
     std::optional<double> PinnedAbscissa() const { return pinnedAbscissa_; }
+
+  signals:
+    // Each curve's value at the marked column, in the chart's order; none
+    // while nothing is read.
+    void curveValuesRead(const QStringList& values);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

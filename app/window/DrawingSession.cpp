@@ -22,23 +22,16 @@ void DrawingSession::Paced(const std::function<void()>& steps) {
 
 void DrawingSession::Run(const DrawingRecord& drawing, const std::function<void()>& steps) {
     record_ = drawing;
-    sampleReached_ = -1;  // stays so unless the curve begins
-    curveStopped_ = false;
+    curveFaulted_ = false;
     superseded_ = false;
     try {
         Paced(steps);
     } catch (...) {
         record_.faulted = true;
-        record_.faultSample = sampleReached_;
-        record_.stopped = false;
-        record_.stopSample = -1;
+        if (!curveFaulted_)
+            for (RecordedCurve& curve : record_.curves)
+                curve.MarkFault(-1);
         throw;
-    }
-    if (curveStopped_ && !superseded_) {
-        record_.stopped = true;
-        record_.stopSample = sampleReached_;
-        record_.faulted = false;
-        record_.faultSample = -1;
     }
 }
 
@@ -54,9 +47,25 @@ bool DrawingSession::RunApart(const std::function<void(const CurvePacing& pacing
     return !progress_->Stopped();
 }
 
-void DrawingSession::DrawCurve(const CurveStep& draw) {
-    draw({workers_, progress_}, sampleReached_);
-    curveStopped_ = progress_->Stopped();
+void DrawingSession::DrawCurve(std::size_t curve, const CurveStep& draw) {
+    // The sample the curve reached, counted from 0 in the order they are
+    // taken: after a fault, the one whose fault ended it; -1 until it begins.
+    std::int64_t sampleReached = -1;
+    // The window's routines drawn alone, outside a command, have no curve
+    // of the record to mark.
+    RecordedCurve* recorded = curve < record_.curves.size() ? &record_.curves[curve] : nullptr;
+    try {
+        draw({workers_, progress_}, sampleReached);
+    } catch (...) {
+        curveFaulted_ = true;
+        if (recorded)
+            recorded->MarkFault(sampleReached);
+        throw;
+    }
+    // A drawing stopped for a new density keeps its record, to be drawn
+    // again whole.
+    if (recorded && progress_->Stopped() && !superseded_)
+        recorded->MarkStop(sampleReached);
 }
 
 void DrawingSession::Stop() {

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
-#include "CommandWindowFixture.h"
+#include "SavingFixture.h"
 #include "chart/DesignFont.h"
 #include "export/ChartExport.h"
 #include "export/ChartFile.h"
@@ -24,13 +24,8 @@
 
 namespace {
 
-class ChartExportTest : public CommandWindowFixture {
+class ChartExportTest : public SavingFixture {
   protected:
-    void SetUp() override {
-        CommandWindowFixture::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-    }
-
     // The resonance over 4 decades, full scale 20, drawn by "Disegna".
     void DrawResonance() {
         Submit(QStringLiteral("20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))"));
@@ -40,29 +35,11 @@ class ChartExportTest : public CommandWindowFixture {
         ASSERT_TRUE(TakeReports().empty());
     }
 
-    // Saves through the actions as a user would, the dialog answered with
-    // `name` in the test's folder and `format` as the chosen type.
-    QString Save(const QString& name, ChartFormat format) {
-        const QString path = folder_.filePath(name);
-        window_.Actions->SetFileChooser([&](QWidget*, const QString&) {
-            return std::optional<ChartFileChoice>({path, format});
-        });
-        window_.Actions->Save()->trigger();
-        return path;
-    }
-
-    static QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     void Keep(const QString& path) {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("vecchio");
     }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(ChartExportTest, CopyAndSaveWaitForAFirstDrawing) {

@@ -56,11 +56,11 @@ TEST(CommandLineTest, OptionsWithValues) {
     const std::vector<OptionSpec> options = {{"--help"}, {"--decades", true}, {"--formula", true}};
     const CommandLine line = ParseCommandLine({"--decades", "3", "--formula=-(X)=2"}, options);
     ASSERT_EQ(line.action, StartAction::OpenWindow) << line.problem;
-    EXPECT_EQ(line.values.at("--decades"), "3");
-    EXPECT_EQ(line.values.at("--formula"), "-(X)=2");
+    EXPECT_EQ(line.values.at("--decades"), Args{"3"});
+    EXPECT_EQ(line.values.at("--formula"), Args{"-(X)=2"});
 
     EXPECT_EQ(ParseCommandLine({"--formula", "--decades"}, options).values.at("--formula"),
-              "--decades");
+              Args{"--decades"});
     for (const Args& bad : {Args{"--decades"}, Args{"--decades=1", "--decades", "2"}}) {
         const CommandLine misuse = ParseCommandLine(bad, options);
         EXPECT_EQ(misuse.action, StartAction::Misuse) << bad.front();

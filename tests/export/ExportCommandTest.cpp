@@ -5,32 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "CommandWindowFixture.h"
-#include "ShellRun.h"
+#include "SavingFixture.h"
 #include "export/ExportCommand.h"
 
 namespace {
 
-class ExportCommandTest : public CommandWindowFixture {
+class ExportCommandTest : public SavingFixture {
   protected:
-    void SetUp() override {
-        CommandWindowFixture::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-    }
-
-    // Runs the program in the test's folder with no display and no Qt
-    // platform named, under Italian regional settings; keeps what it says
-    // on standard error.
-    ShellOutcome Export(const std::string& arguments) {
-        return RunShell("cd '" + folder_.path().toStdString() +
-                        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                        "LC_ALL=it_IT.UTF-8 timeout 60 '" VARNEK_PROGRAM "' " +
-                        arguments + " 2>&1 >/dev/null");
-    }
-
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(ExportCommandTest, PngIsTheWindowsChart) {

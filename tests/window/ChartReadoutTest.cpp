@@ -82,12 +82,12 @@ TEST_F(ChartReadoutTest, CurveReadsTheDrawnFormula) {
     EXPECT_EQ(Reading(), QStringLiteral("X = 0,271828   Y = 7,5\nF(x) = 2,71828"));
     EXPECT_EQ(Readout().MarkedPoint(), QPoint(130, 50));
     // The ring stands where the curve passes: 200 - round(400 / 10 * 2,71828 / 2).
-    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 130, 50, ',').curveRow, 146);
+    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 130, 50, ',').curves.at(0).row, 146);
 
     // Where the curve runs above the chart the value still reads, with no ring.
     Hover(599, 10);
     EXPECT_EQ(Reading(), QStringLiteral("X = 10,0253   Y = 9,5\nF(x) = 100,253"));
-    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 599, 10, ',').curveRow, std::nullopt);
+    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 599, 10, ',').curves.at(0).row, std::nullopt);
 }
 
 TEST_F(ChartReadoutTest, ValuesThatCannotBeHadReadAsDash) {
@@ -216,8 +216,9 @@ TEST_F(ChartReadoutTest, TheFormulaReadsOnlyWhereTheCurveWasDrawn) {
         TakeReports();
         Hover(c.column, 200);
         EXPECT_EQ(Reading(), QString::fromUtf8(c.reading)) << c.name;
-        EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, c.column, 200, ',').curveRow.has_value(),
-                  c.ring)
+        EXPECT_EQ(
+            ReadChart(LastDrawing(), 600, 400, c.column, 200, ',').curves.at(0).row.has_value(),
+            c.ring)
             << c.name;
     }
 }
@@ -229,13 +230,13 @@ TEST_F(ChartReadoutTest, TheFormulaReadsOnlyWhereTheCurveWasDrawn) {
 TEST_F(ChartReadoutTest, AStoppedCurveReadsUpToWhereItStopped) {
     Draw(QStringLiteral("X"));
     DrawingRecord stopped = LastDrawing();
-    stopped.stopped = true;
-    stopped.stopSample = 541;
+    stopped.curves.at(0).stopped = true;
+    stopped.curves.at(0).stopSample = 541;
     EXPECT_EQ(ReadChart(stopped, 600, 400, 241, 100, ',').text,
               QStringLiteral("X = 0,638433   Y = 5\nF(x) = 0,638433"));
     EXPECT_EQ(ReadChart(stopped, 600, 400, 242, 100, ',').text,
               QStringLiteral("X = 0,643363   Y = 5\nF(x) = —"));
-    EXPECT_EQ(ReadChart(stopped, 600, 400, 242, 100, ',').curveRow, std::nullopt);
+    EXPECT_EQ(ReadChart(stopped, 600, 400, 242, 100, ',').curves.at(0).row, std::nullopt);
     EXPECT_EQ(StopNotice(stopped), QStringLiteral("Disegno fermato al 30 %"));
     EXPECT_EQ(StopNotice(LastDrawing()), QString());
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,11 @@ class CommandWindowFixture : public ::testing::Test {
     }
     // The record of the window's last drawing.
     const DrawingRecord& LastDrawing() const { return window_.Session->Record(); }
+    // Whether its user stopped a curve of it.
+    bool LastDrawingStopped() const {
+        return std::any_of(LastDrawing().curves.begin(), LastDrawing().curves.end(),
+                           [](const RecordedCurve& curve) { return curve.stopped; });
+    }
     platform::TColor At(int x, int y) { return platform::FromQRgb(Image().pixel(x, y)); }
     std::vector<platform::TextOutCall>& TextLog() { return texts_.calls; }
 

@@ -91,7 +91,9 @@ TEST(ExamplesTest, EachExampleIsItsFilterAndDrawsWithoutAFault) {
         for (const QString& formula : project.formulas) {
             std::uint8_t error = 0;
             fcalcd::CheckFormula(FormulaBytes(formula), error);
-            drawing.framedFormula = fcalcd::FramedFormula;
+            RecordedCurve curve;
+            curve.framedFormula = fcalcd::FramedFormula;
+            drawing.curves = {curve};
             EXPECT_EQ(RenderChart(drawing, 1).fault, std::nullopt) << c.file;
         }
     }

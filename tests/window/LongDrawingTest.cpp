@@ -133,8 +133,8 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
 
         EXPECT_EQ(LastDrawing().kind, DrawingKind::GridAndCurve);
         EXPECT_FALSE(LastDrawing().faulted);
-        EXPECT_TRUE(LastDrawing().stopped);
-        const std::int64_t k = LastDrawing().stopSample;
+        EXPECT_TRUE(LastDrawingStopped());
+        const std::int64_t k = LastDrawing().curves.at(0).stopSample;
         EXPECT_GT(k, 0);
         EXPECT_LT(k, 300 * kSamplesPerDecade);
         EXPECT_EQ(k % kSamplesPerRun, 0) << k;
@@ -158,7 +158,7 @@ TEST_F(LongDrawingTest, EscapeAndFermaStopTheDrawingWhereItStandsAndOtherInputIs
         Click(window_.BtnCancella);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(LastDrawing().kind, DrawingKind::Cleared);
-        EXPECT_FALSE(LastDrawing().stopped);
+        EXPECT_FALSE(LastDrawingStopped());
         EXPECT_EQ(window_.lblLettura->text(), QString());
     }
 }
@@ -179,7 +179,7 @@ TEST_F(LongDrawingTest, ADensityChangedDuringTheDrawingStopsItAndTheRecordIsDraw
         ActDuring([&] { Click(window_.BtnDisegna); },
                   {[&] { window_.PntPianoCart->SetDeviceRatioForTest(to); },
                    [&] {
-                       stoppedForTheDensity = !LastDrawing().stopped && running.size() == 3;
+                       stoppedForTheDensity = !LastDrawingStopped() && running.size() == 3;
                        panelShown = window_.Session->Progress().PntProgresso->isVisible();
                        QTest::keyClick(window_.txtFunzione, Qt::Key_Escape);
                    }});
@@ -192,8 +192,8 @@ TEST_F(LongDrawingTest, ADensityChangedDuringTheDrawingStopsItAndTheRecordIsDraw
         EXPECT_EQ(PlotWidth, 600 * to);
         EXPECT_EQ(PlotHeight, 400 * to);
         EXPECT_EQ(Image().size(), QSize(600, 400) * to);
-        EXPECT_TRUE(LastDrawing().stopped);
-        EXPECT_GE(LastDrawing().stopSample, kSamplesPerRun);
+        EXPECT_TRUE(LastDrawingStopped());
+        EXPECT_GE(LastDrawing().curves.at(0).stopSample, kSamplesPerRun);
         EXPECT_TRUE(RecordDrawnAfresh() == Image());
     }
 }
@@ -206,8 +206,8 @@ TEST_F(LongDrawingTest, FermaStopsTheRedrawAndAnIdleChangeIsRedrawnAfterTheEvent
     ActDuring([&] { Click(window_.BtnDisegna); },
               {[&] { window_.PntPianoCart->SetDeviceRatioForTest(2); },
                [&] { QTest::mouseClick(window_.Session->Progress().btnFerma, Qt::LeftButton); }});
-    ASSERT_TRUE(LastDrawing().stopped);
-    const std::int64_t firstStop = LastDrawing().stopSample;
+    ASSERT_TRUE(LastDrawingStopped());
+    const std::int64_t firstStop = LastDrawing().curves.at(0).stopSample;
 
     for (const qreal ratio : {1, 2}) {
         SCOPED_TRACE("to " + std::to_string(ratio));
@@ -218,7 +218,8 @@ TEST_F(LongDrawingTest, FermaStopsTheRedrawAndAnIdleChangeIsRedrawnAfterTheEvent
         QCoreApplication::processEvents();
         QObject::disconnect(&window_, &TFrmPianoCart::drawingStateChanged, nullptr, nullptr);
         EXPECT_EQ(running, (std::vector<bool>{true, false}));
-        EXPECT_EQ(LastDrawing().stopSample, firstStop) << "a stopped record draws as far";
+        EXPECT_EQ(LastDrawing().curves.at(0).stopSample, firstStop)
+            << "a stopped record draws as far";
         EXPECT_TRUE(RecordDrawnAfresh() == Image());
     }
 }
@@ -230,7 +231,7 @@ TEST_F(LongDrawingTest, FermaStopsTheRedrawAndAnIdleChangeIsRedrawnAfterTheEvent
 TEST_F(LongDrawingTest, ALongExportShowsItsProgressAndAStoppedOneWritesNothing) {
     ActDuring([&] { Click(window_.BtnDisegna); },
               {[&] { QTest::keyClick(window_.txtFunzione, Qt::Key_Escape); }}, 40 * kSamplesPerRun);
-    ASSERT_TRUE(LastDrawing().stopped);
+    ASSERT_TRUE(LastDrawingStopped());
     const DrawingRecord drawn = LastDrawing();
     const QImage image = Image().copy();
 
@@ -269,7 +270,7 @@ TEST_F(LongDrawingTest, ALongExportShowsItsProgressAndAStoppedOneWritesNothing) 
                   }});
         EXPECT_TRUE(panelShown);
         EXPECT_TRUE(TakeReports().empty());
-        EXPECT_EQ(LastDrawing().stopSample, drawn.stopSample);
+        EXPECT_EQ(LastDrawing().curves.at(0).stopSample, drawn.curves.at(0).stopSample);
         EXPECT_TRUE(Image() == image);
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"vecchio.png"});
@@ -292,7 +293,7 @@ TEST_F(LongDrawingTest, EsciAndClosingTheWindowStopTheDrawingAndEndTheProgram) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
             SetDensity(1);
             Click(window_.BtnCancella);  // a record with no stop in place of the last one
-            ASSERT_FALSE(LastDrawing().stopped);
+            ASSERT_FALSE(LastDrawingStopped());
             std::vector<std::function<void()>> acts = {[&] { end.on(window_); }};
             if (redraw)
                 acts.insert(acts.begin(), [&] { window_.PntPianoCart->SetDeviceRatioForTest(2); });
@@ -302,7 +303,7 @@ TEST_F(LongDrawingTest, EsciAndClosingTheWindowStopTheDrawingAndEndTheProgram) {
             QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
             guard.start(60000);
             EXPECT_EQ(QCoreApplication::exec(), 0);
-            EXPECT_TRUE(LastDrawing().stopped);
+            EXPECT_TRUE(LastDrawingStopped());
             EXPECT_EQ(Image().size(), redraw ? QSize(1200, 800) : QSize(600, 400));
             EXPECT_TRUE(TakeReports().empty());
         }
@@ -350,12 +351,13 @@ TEST(CurveWorkersTest, AnyNumberOfWorkersDrawsTheSameCurveToTheSameFault) {
             platform::SetErrorReporter({});
         }
         EXPECT_EQ(records[0].faulted, c.faultSample >= 0) << c.name;
-        EXPECT_EQ(records[0].faultSample, c.faultSample) << c.name;
+        EXPECT_EQ(records[0].curves.at(0).faultSample, c.faultSample) << c.name;
         for (std::size_t i = 1; i < images.size(); ++i) {
             EXPECT_TRUE(images[i] == images[0]) << c.name << ", case " << i;
             EXPECT_EQ(records[i].faulted, records[0].faulted) << c.name;
-            EXPECT_EQ(records[i].faultSample, records[0].faultSample) << c.name;
-            EXPECT_FALSE(records[i].stopped) << c.name;
+            EXPECT_EQ(records[i].curves.at(0).faultSample, records[0].curves.at(0).faultSample)
+                << c.name;
+            EXPECT_FALSE(records[i].curves.at(0).stopped) << c.name;
         }
     }
 }

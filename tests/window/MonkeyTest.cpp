@@ -217,11 +217,7 @@ enum class Drawing {
 };
 
 // Where a drawing stands for the agreement of record, image and readout.
-bool SameRecord(const DrawingRecord& a, const DrawingRecord& b) {
-    return a.kind == b.kind && a.settings == b.settings && a.framedFormula == b.framedFormula &&
-           a.formulaError == b.formulaError && a.faulted == b.faulted &&
-           a.faultSample == b.faultSample && a.stopped == b.stopped && a.stopSample == b.stopSample;
-}
+bool SameRecord(const DrawingRecord& a, const DrawingRecord& b) { return a == b; }
 
 struct Expected {
     Outcome outcome;
