@@ -9,7 +9,7 @@ const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
         {"--help", false, "", "mostra questo aiuto ed esce"},
         {"--version", false, "", "mostra la versione del programma ed esce"},
-        {"--export", true, "FILE", "disegna nel FILE (.png, .svg, .pdf) senza aprire la finestra"},
+        {"--export", true, "FILE", "il grafico nel FILE (.png, .svg, .pdf) o i suoi valori (.csv)"},
         {"--formula", true, "TESTO", "una curva per formula, fino a 7; vuole anche --yscale", true},
         {"--decades", true, "N", "il numero di decadi (2)"},
         {"--start", true, "S", "la decade iniziale (0,1)"},
@@ -35,6 +35,13 @@ const OptionSpec* Find(const std::vector<OptionSpec>& options, std::string_view 
     return known == options.end() ? nullptr : &*known;
 }
 
+// An argument that names a project file rather than an option.
+bool NamesProject(std::string_view argument) {
+    constexpr std::string_view kSuffix = ".varnek";
+    return !argument.starts_with('-') && argument.size() > kSuffix.size() &&
+           argument.ends_with(kSuffix);
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
@@ -42,6 +49,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (NamesProject(argument)) {
+            if (!line.project.empty())
+                return Misuse(ProjectGivenTwice(line.project, argument));
+            line.project = argument;
+            continue;
+        }
         const std::size_t equals = argument.find('=');
         const std::string_view name = std::string_view(argument).substr(0, equals);
         const OptionSpec* option = argument.starts_with("--") ? Find(options, name) : nullptr;

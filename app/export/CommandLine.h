@@ -2,7 +2,8 @@
 
 // The program's own command line. Every argument is read here and none is
 // handed to Qt: one the program does not know, Qt's own included, stops it
-// with the usage text.
+// with the usage text. Beside the options, one argument may name a project
+// file, by its extension ".varnek".
 
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@ struct CommandLine {
     // The options given, by name, with their values in the order given (""
     // for one that takes none); only a repeatable option has more than one.
     std::map<std::string, std::vector<std::string>, std::less<>> values;
+    std::string project;  // the project file named, if any
     std::string problem;  // what was wrong, for Misuse
 };
 

@@ -1,5 +1,6 @@
 #include "export/ExportCommand.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -8,10 +9,12 @@
 
 #include "chart/CurvePalette.h"
 #include "chart/FormulaBytes.h"
+#include "export/ChartData.h"
 #include "export/ChartExport.h"
 #include "export/ChartFile.h"
 #include "export/ChartFormats.h"
 #include "export/ExportTexts.h"
+#include "export/ProjectOptions.h"
 #include "export/SettingsNumber.h"
 #include "fcalcd.h"
 #include "platform/ErrorBoxText.h"
@@ -28,6 +31,7 @@ struct UsageError {
 struct ExportRequest {
     QString file;
     ChartFormat format = ChartFormat::Png;
+    bool values = false;                   // the curves' values as CSV, in place of a chart
     std::vector<std::string> formulas;     // the curves', in their order
     const std::string* decades = nullptr;  // the settings' texts as given, if given
     const std::string* start = nullptr;
@@ -70,11 +74,21 @@ ChartFormat FormatOf(const std::string& file, int scale) {
     return *format;
 }
 
+// Whether the file is to hold the curves' values, by its extension.
+bool NamesValues(const QString& file) {
+    return QFileInfo(file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+}
+
 ExportRequest ReadRequest(const CommandLine& line) {
     ExportRequest request;
     const std::string& file = *ValueOf(line, "--export");
     request.file = QString::fromLocal8Bit(file);
-    request.format = FormatOf(file, Choice(line, "--scale", 1, {1, 2, 4}));
+    const int scale = Choice(line, "--scale", 1, {1, 2, 4});
+    request.values = NamesValues(request.file);
+    if (request.values && ValueOf(line, "--scale"))
+        throw UsageError{kScaleOnlyForPng};
+    if (!request.values)
+        request.format = FormatOf(file, scale);
     request.ticks = Choice(line, "--ticks", 10, {10, 20});
     request.formulas = ValuesOf(line, "--formula");
     if (request.formulas.size() > kMostCurves)
@@ -113,7 +127,10 @@ int Fail(std::ostream& errors, const std::string& message, int status) {
 
 }  // namespace
 
-int RunExport(const CommandLine& line, std::ostream& errors) {
+int RunExport(const CommandLine& given, std::ostream& errors) {
+    CommandLine line = given;
+    if (const std::optional<std::string> problem = TakeProjectOptions(line))
+        return Fail(errors, *problem, kExportFailedStatus);
     ExportRequest request;
     try {
         request = ReadRequest(line);
@@ -152,8 +169,15 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
     }
 
     // A fault ends the drawing made for the file as it ends "Disegna", at
-    // the file's own size; then nothing is written.
-    const ChartBytes chart = MakeChart(request.format, drawing);
+    // the file's own size, the design's for the values; then nothing is
+    // written.
+    ChartBytes chart;
+    if (request.values) {
+        chart.fault = RenderChart(drawing, 1).fault;
+        chart.bytes = QByteArray::fromStdString(ChartCsv(drawing, kChartSize.width()));
+    } else {
+        chart = MakeChart(request.format, drawing);
+    }
     if (chart.fault)
         return Fail(errors, platform::ErrorBoxText(*chart.fault), kExportFailedStatus);
     const QString failure = WriteChartFile(request.file, chart.bytes);

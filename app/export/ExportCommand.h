@@ -2,7 +2,9 @@
 
 // Drawing the chart from the command line, with no window: the grid, and the
 // curve of a formula, as "Inserisci F(x)", "Inserisci  X, Y" and "Disegna"
-// would draw them with the same settings, written to a file.
+// would draw them with the same settings, written to a file, or the curves'
+// values as CSV. A project file named on the line gives the curves and the
+// settings its options do not.
 
 #include <ostream>
 

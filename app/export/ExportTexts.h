@@ -58,22 +58,28 @@ inline constexpr const char* kNotAPinnedX = "«%1» non è un numero positivo sc
 // One paragraph on how to start the program.
 inline constexpr const char* kUsage =
     "Uso: varnek [--help] [--version] [--export FILE [--formula TESTO]... [--decades N] "
-    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]]. Senza argomenti apre la "
-    "finestra per disegnare Y=f(x) su ascisse logaritmiche; --help mostra questo testo e "
-    "--version la versione del programma. Con --export disegna il grafico nel FILE senza "
-    "aprire la finestra, nel formato della sua estensione (.png, .svg, .pdf): la griglia "
-    "di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e 10 o 20 tacche (10), e "
-    "con --formula la curva, che vuole anche --yscale; ripetuto, fino a 7 volte, "
-    "sovrappone più curve, ciascuna nel suo colore, con la legenda; --scale moltiplica i "
-    "600 x 400 pixel di un PNG. I numeri accettano il punto o la virgola.\n";
+    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]] [PROGETTO.varnek]. Senza "
+    "argomenti apre la finestra per disegnare Y=f(x) su ascisse logaritmiche, con un "
+    "PROGETTO.varnek la apre con quel progetto; --help mostra questo testo e --version la "
+    "versione del programma. Con --export disegna il grafico nel FILE senza aprire la "
+    "finestra, nel formato della sua estensione (.png, .svg, .pdf, o .csv per i valori "
+    "delle curve): la griglia di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e "
+    "10 o 20 tacche (10), e con --formula la curva, che vuole anche --yscale; ripetuto, fino "
+    "a 7 volte, sovrappone più curve, ciascuna nel suo colore, con la legenda; --scale "
+    "moltiplica i 600 x 400 pixel di un PNG. Con un PROGETTO.varnek le curve e le "
+    "impostazioni vengono dal progetto, e quelle date come opzioni le sostituiscono. I "
+    "numeri accettano il punto o la virgola.\n";
 
 // The help's frame: how to start the program, the titles of the options and
 // of the exit statuses, and what each status means.
 inline constexpr const char* kHelpIntro =
-    "Uso: varnek [OPZIONE]...\n"
+    "Uso: varnek [OPZIONE]... [PROGETTO.varnek]\n"
     "Senza opzioni apre la finestra per disegnare Y=f(x) su ascisse logaritmiche;\n"
     "con --export disegna il grafico in un file senza aprirla, e le altre opzioni\n"
-    "valgono solo con --export. I numeri accettano il punto o la virgola.\n";
+    "valgono solo con --export. I numeri accettano il punto o la virgola.\n"
+    "Un PROGETTO.varnek apre la finestra con quel progetto; con --export il file\n"
+    "si disegna dal progetto, e le opzioni date sostituiscono le sue impostazioni\n"
+    "(--formula tutte le sue curve).\n";
 inline constexpr const char* kHelpOptions = "Opzioni:";
 inline constexpr const char* kHelpExitStatuses = "Stato di uscita:";
 inline constexpr const char* kExitDone = "fatto";
@@ -102,7 +108,10 @@ inline std::string ValueNotAllowed(const std::string& option, const std::string&
     return "valore non ammesso per " + option + ": \"" + value + "\"";
 }
 inline std::string NoChartExtension(const std::string& file) {
-    return "il file \"" + file + "\" non ha un'estensione .png, .svg o .pdf";
+    return "il file \"" + file + "\" non ha un'estensione .png, .svg, .pdf o .csv";
+}
+inline std::string ProjectGivenTwice(const std::string& first, const std::string& second) {
+    return "è dato più di un progetto: \"" + first + "\" e \"" + second + "\"";
 }
 inline constexpr const char* kScaleOnlyForPng = "--scale vale solo per un file .png";
 inline constexpr const char* kFormulaWantsYScale =
