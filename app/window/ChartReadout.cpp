@@ -112,6 +112,16 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void ChartReadout::PinAt(double abscissa) {
+    const std::optional<std::int32_t> column = ColumnNearest(drawing_, chart_->Width(), abscissa);
+    if (!column)
+        return;
+    pinned_ = true;
+    MoveTo(QPoint(*column, chart_->Height() / 2));
+    pinnedAbscissa_ = abscissa;
+    Show();
+}
+
 // A position in the widget's logical pixels, read as the device pixel under
 // it; a point off the chart lets go of the marker.
 void ChartReadout::PointAt(const QPointF& position) {

@@ -41,6 +41,11 @@ class ChartReadout : public QObject {
     // chart of another density too.
     void SetDrawing(bool running);
 
+    // Pins the marker at an abscissa, on the column nearest it and the
+    // chart's middle row, as a click there would; nothing when the chart
+    // has no such column.
+    void PinAt(double abscissa);
+
     bool Pinned() const { return pinned_; }
     // The marked point in device pixels, when there is one.
     std::optional<QPoint> MarkedPoint() const { return point_; }

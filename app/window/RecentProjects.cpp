@@ -16,6 +16,15 @@ void RecentProjects::Add(const QString& project) {
     paths_.removeAll(absolute);
     paths_.prepend(absolute);
     paths_ = paths_.mid(0, kLength);
+    Keep();
+}
+
+void RecentProjects::Remove(const QString& project) {
+    paths_.removeAll(QFileInfo(project).absoluteFilePath());
+    Keep();
+}
+
+void RecentProjects::Keep() const {
     if (!path_.isEmpty())
         WriteUserList(path_, paths_);
 }

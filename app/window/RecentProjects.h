@@ -18,9 +18,14 @@ class RecentProjects {
     // path, and nowhere else in it.
     void Add(const QString& project);
 
+    // A project no longer to be offered.
+    void Remove(const QString& project);
+
     const QStringList& Paths() const { return paths_; }
 
   private:
+    void Keep() const;
+
     QStringList paths_;
     QString path_;
 };

@@ -11,6 +11,8 @@
 
 // The formula history's file.
 inline constexpr const char* kFormulaHistoryFile = "formule.txt";
+// The recent projects' file.
+inline constexpr const char* kRecentProjectsFile = "progetti-recenti.txt";
 
 // The file `name` in "varnek" of the user's configuration folder
 // ($XDG_CONFIG_HOME, by default ~/.config).

@@ -35,3 +35,44 @@ inline constexpr const char* kLegendHint =
 inline constexpr const char* kChartFull =
     "Il grafico ha già %1 curve, il massimo: per sovrapporne un'altra toglierne prima una "
     "dalla legenda.";
+
+// The work kept in files: the project commands, on their buttons, keys and
+// menus, their dialogs' captions, file types and proposed names, and what
+// the buttons tell when pointed at.
+inline constexpr const char* kOpenProject = "Apri progetto…";
+inline constexpr const char* kSaveProject = "Salva progetto…";
+inline constexpr const char* kRecentProjects = "Progetti &recenti";
+inline constexpr const char* kNoRecentProjects = "(nessuno)";
+inline constexpr const char* kExamples = "&Esempi";
+inline constexpr const char* kExportValues = "Esporta dati &CSV…";
+inline constexpr const char* kOpenProjectCaption = "Apri progetto";
+inline constexpr const char* kSaveProjectCaption = "Salva progetto";
+inline constexpr const char* kExportValuesCaption = "Esporta dati CSV";
+inline constexpr const char* kProjectFilter = "Progetti Varnek (*.varnek)";
+inline constexpr const char* kValuesFilter = "Dati CSV (*.csv)";
+inline constexpr const char* kDefaultProjectFile = "progetto.varnek";
+inline constexpr const char* kDefaultValuesFile = "dati.csv";
+inline constexpr const char* kOpenProjectHint =
+    "Apre un progetto salvato e ne disegna le curve (Ctrl+O)";
+inline constexpr const char* kSaveProjectHint =
+    "Salva in un file le formule delle curve, le impostazioni e il segno bloccato "
+    "(Ctrl+Maiusc+S)";
+inline constexpr const char* kExamplesHint = "Apre uno degli esempi della guida (Alt+E)";
+// A recent project that is no longer there (%1, its path).
+inline constexpr const char* kRecentProjectGone =
+    "Il progetto «%1» non c'è più: è stato tolto dai progetti recenti.";
+
+// The worked examples, by their file among the resources and their title in
+// the menus, in the guide's order.
+struct ExampleProject {
+    const char* file;
+    const char* title;
+};
+inline constexpr ExampleProject kExampleProjects[] = {
+    {"passa-basso.varnek", "Passa-basso del primo ordine"},
+    {"passa-alto.varnek", "Passa-alto del primo ordine"},
+    {"risonanza.varnek", "Risonanza del secondo ordine, ζ = 0,1"},
+    {"passa-banda.varnek", "Passa-banda del secondo ordine"},
+    {"butterworth-terzo-ordine.varnek", "Butterworth del terzo ordine"},
+    {"confronto-ordini.varnek", "Primo e secondo ordine a confronto"},
+};
