@@ -7,22 +7,26 @@
 //
 // The free space as a whole, with the places kept for what comes later:
 //
-//   x 472 ......... 744   760 ..... 857   864 ..... 961   968 .... 1065
-//   y 504  lblLettura      btnSovrapponi   (punti notevoli)
-//   y 536  lstLegenda      btnRidisegna    (progetto)      (esempi)
+//   x 472 ......... 744   760 ..... 857   864 ..... 961     968 .... 1065
+//   y 504  lblLettura      btnSovrapponi   (punti notevoli)  btnEsempi
+//   y 536  lstLegenda      btnRidisegna    btnApriProgetto   btnSalvaProgetto
 //   y 568    (7 rows,      (free)          (free)          (free)
 //   y 600     to y 630)    (free)          (free)          (free)
 //
-// Buttons are 97 x 25, as "Cancella" and "Esci", 7 pixels apart.
+// Buttons are 97 x 25, as "Cancella" and "Esci", 7 pixels apart. The tab
+// order follows the map, row by row, then the legend.
 
 class QPushButton;
 class QTreeWidget;
 class QWidget;
 
 struct FreeSpaceControls {
-    QPushButton* btnSovrapponi;  // a curve over the chart as it stands
-    QPushButton* btnRidisegna;   // the grid and every listed curve again
-    QTreeWidget* lstLegenda;     // the chart's curves, their colours and values
+    QPushButton* btnSovrapponi;     // a curve over the chart as it stands
+    QPushButton* btnRidisegna;      // the grid and every listed curve again
+    QPushButton* btnEsempi;         // the worked examples, in its drop-down menu
+    QPushButton* btnApriProgetto;   // a project file opened
+    QPushButton* btnSalvaProgetto;  // the chart's curves and settings saved
+    QTreeWidget* lstLegenda;        // the chart's curves, their colours and values
 };
 
 // Makes the controls, children of `form`, and puts them in the tab order
