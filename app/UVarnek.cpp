@@ -84,6 +84,7 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
             PostRedraw();
     });
     History = new FormulaHistory(txtFunzione);
+    TieProjects();
 
     FormCreate();
 }

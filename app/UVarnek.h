@@ -13,6 +13,7 @@
 #include <string>
 
 #include "chart/DrawingRecord.h"
+#include "export/ProjectFile.h"
 #include "window/FormDesign.h"
 #include "window/FreeSpace.h"
 
@@ -21,8 +22,10 @@ class ChartLegend;
 class ChartReadout;
 class DrawingSession;
 class FormulaHistory;
+class ProjectActions;
 class QAction;
 class QPushButton;
+class ValuesExport;
 
 // The plot settings: written by the window's commands, read by the grid and
 // curve drawing.
@@ -50,6 +53,10 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     DrawingSession* Session;
     // The formulas "Inserisci F(x)" accepted, for Up and Down in txtFunzione.
     FormulaHistory* History;
+    // Projects opened and saved, the recent ones and the examples; the
+    // chart's values as CSV (ProjectWindow.cpp).
+    ProjectActions* Projects;
+    ValuesExport* Values;
 
     // Whether a drawing command is running, as the session tells. Its curve
     // lets the window answer meanwhile, so actions of the window's own may be
@@ -77,6 +84,17 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     void btnRidisegnaClick();   // Ctrl+R
     void RemoveChosenCurve();   // Delete in the legend
 
+    // A project read whole, put into the window by its user's commands:
+    // the settings boxes filled and "Inserisci  X, Y", the tick choice, then
+    // each curve's formula inserted and drawn, "Disegna" for the first and
+    // "Sovrapponi" for the rest, and the marker pinned where the project
+    // pinned it. Each command shows its own messages and faults; a curve
+    // its user stops ends the opening there.
+    void OpenProject(const Project& project);
+    // The chart's curves as typed, the settings boxes as they stand, the
+    // tick choice and the pinned marker's abscissa.
+    Project KeptProject() const;
+
   signals:
     void drawingStateChanged(bool running);
 
@@ -92,6 +110,7 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     void FitRestoredFrame();
     void TieCommands();
     void TieComparison();
+    void TieProjects();
     void ReadSettingsBoxes();
     QAction* CommandAction(const char* text, const QKeySequence& keys,
                            void (TFrmPianoCart::*handler)());
