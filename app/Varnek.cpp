@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "export/ExportTexts.h"
 #include "platform/FormatSettings.h"
 #include "window/FormulaHistory.h"
+#include "window/ProjectActions.h"
 #include "window/UserLists.h"
 
 namespace {
@@ -49,8 +51,10 @@ int RunExportCommand(char* programName, const CommandLine& line) {
 }
 
 // Qt is given the program's name alone: its own options are not the
-// program's, while its environment variables still apply.
-int RunWindow(char* programName) {
+// program's, while its environment variables still apply. A project named
+// on the command line is opened once the window is up, as "Apri progetto…"
+// opens it.
+int RunWindow(char* programName, const std::string& project) {
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QApplication app(qtArgc, qtArgv);
@@ -68,7 +72,12 @@ int RunWindow(char* programName) {
     FrmPianoCart = &window;
     // The formulas of earlier runs, for Up and Down in the formula's box.
     window.History->KeepIn(UserConfigFile(QString::fromUtf8(kFormulaHistoryFile)));
+    window.Projects->KeepRecentIn(UserConfigFile(QString::fromUtf8(kRecentProjectsFile)));
     window.showMaximized();
+    if (!project.empty())
+        QTimer::singleShot(0, &window, [&window, path = QString::fromLocal8Bit(project)] {
+            window.Projects->OpenFile(path);
+        });
     const int exitCode = app.exec();
     FrmPianoCart = nullptr;
     return exitCode;
@@ -106,5 +115,5 @@ int main(int argc, char* argv[]) {
         }
         break;
     }
-    return RunWindow(programName);
+    return RunWindow(programName, line.project);
 }
