@@ -42,10 +42,13 @@ apt-get --simulate -o Debug::NoLocking=1 install "$deb" >"$work/apt.log" 2>&1 ||
 grep -E '^Inst varnek |varnek is already the newest version' "$work/apt.log" || { cat "$work/apt.log"; fail "apt's simulation does not install varnek"; }
 
 dpkg-deb -x "$deb" "$work/root"
-# The MIME package names the project files. The desktop entry claims them
-# only once the window opens a project given on its command line.
+# A file manager opens a project with the program: the MIME package names
+# the project files, the desktop entry takes a file and claims them, the
+# metainfo provides them.
 share="$work/root/usr/share"
 "$(dirname "$0")/mime_test.sh" "$share/mime/packages/org.varnek.Varnek.xml"
+"$(dirname "$0")/claims_test.sh" "$share/applications/org.varnek.Varnek.desktop" \
+    "$share/metainfo/org.varnek.Varnek.metainfo.xml"
 "$(dirname "$0")/manual_test.sh" "$share/man/man1/varnek.1.gz"
 # The program may write caches; they go to the temporary folder.
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
