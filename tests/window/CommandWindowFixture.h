@@ -70,6 +70,16 @@ class CommandWindowFixture : public ::testing::Test {
         box->paste();
     }
 
+    // "Disegna", or "Sovrapponi", of a formula inserted first.
+    void Draw(const QString& formula) {
+        Submit(formula);
+        Click(window_.BtnDisegna);
+    }
+    void Overlay(const QString& formula) {
+        Submit(formula);
+        Click(window_.btnSovrapponi);
+    }
+
     void FillSettings(const QString& decades, const QString& start, const QString& fullScale) {
         window_.txtDecadi->setText(decades);
         window_.txtInitDec->setText(start);

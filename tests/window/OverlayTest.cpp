@@ -34,14 +34,6 @@ class OverlayTest : public CommandWindowFixture {
         FillSettings(QStringLiteral("2"), QStringLiteral("0,1"), fullScale);
         Click(window_.btnCoordinate);
     }
-    void Draw(const QString& formula) {
-        Submit(formula);
-        Click(window_.BtnDisegna);
-    }
-    void Overlay(const QString& formula) {
-        Submit(formula);
-        Click(window_.btnSovrapponi);
-    }
 
     QRgb Pixel(int x, int y) { return Image().pixel(x, y); }
 

@@ -53,15 +53,6 @@ class ProjectWindowTest : public CommandWindowFixture {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void Draw(const QString& formula) {
-        Submit(formula);
-        Click(window_.BtnDisegna);
-    }
-    void Overlay(const QString& formula) {
-        Submit(formula);
-        Click(window_.btnSovrapponi);
-    }
-
     // What the window shows, beside the retained image.
     struct Shown {
         DrawingRecord record;
