@@ -61,7 +61,7 @@ void ProjectActions::FollowSession(bool running) {
     save_->setEnabled(!running && !session_.Record().curves.empty());
 }
 
-bool ProjectActions::Open(const QString& path) {
+bool ProjectActions::ReadAndOpen(const QString& path) {
     if (session_.Running())
         return false;
     const ProjectReading reading = ReadProjectFile(path);
@@ -74,14 +74,16 @@ bool ProjectActions::Open(const QString& path) {
 }
 
 bool ProjectActions::OpenFile(const QString& path) {
-    if (!Open(path))
+    if (!ReadAndOpen(path))
         return false;
     recent_.Add(path);
     folder_ = QFileInfo(path).absolutePath();
     return true;
 }
 
-void ProjectActions::OpenExample(const QString& file) { Open(QStringLiteral(":/esempi/") + file); }
+void ProjectActions::OpenExample(const QString& file) {
+    ReadAndOpen(QStringLiteral(":/esempi/") + file);
+}
 
 void ProjectActions::AskAndOpen() {
     if (session_.Running())

@@ -50,7 +50,7 @@ class ProjectActions : public QObject {
     void OpenExample(const QString& file);
 
   private:
-    bool Open(const QString& path);
+    bool ReadAndOpen(const QString& path);
     void AskAndOpen();
     void AskAndSave();
     void OpenRecent(const QString& path);
