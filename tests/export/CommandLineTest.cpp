@@ -50,6 +50,33 @@ TEST(CommandLineTest, WhatEachCommandLineStarts) {
     }
 }
 
+// One argument may name a project file, by its extension alone, beside the
+// options and in any place among them.
+TEST(CommandLineTest, AProjectFileIsNamedByItsExtension) {
+    struct Case {
+        Args arguments;
+        StartAction action;
+        std::string project;
+    };
+    const Case cases[] = {
+        {{"bode.varnek"}, StartAction::OpenWindow, "bode.varnek"},
+        {{"cartella/con spazi.varnek"}, StartAction::OpenWindow, "cartella/con spazi.varnek"},
+        {{"a.varnek", "--export", "x.png"}, StartAction::Export, "a.varnek"},
+        {{"--export", "x.csv", "a.varnek", "--decades", "3"}, StartAction::Export, "a.varnek"},
+        {{"a.varnek", "b.varnek"}, StartAction::Misuse, ""},
+        {{"-a.varnek"}, StartAction::Misuse, ""},
+        {{".varnek"}, StartAction::Misuse, ""},
+        {{"bode.varnek.txt"}, StartAction::Misuse, ""},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.arguments.front();
+        EXPECT_EQ(line.project, c.project) << c.arguments.front();
+    }
+    EXPECT_EQ(ParseCommandLine({"--export", "x.png", "a.varnek"}).values.at("--export"),
+              Args{"x.png"});
+}
+
 // Options that take a value, as the exports add them: "--name VALUE" or
 // "--name=VALUE", the value taken as it is.
 TEST(CommandLineTest, OptionsWithValues) {
