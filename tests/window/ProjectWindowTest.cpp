@@ -93,11 +93,11 @@ TEST_F(ProjectWindowTest, OneCurveSavedAndOpenedAgainIsTheSameChart) {
     Click(window_.btnCoordinate);
     Draw(QStringLiteral("20*LOG(1/SQRT(1+(X/1000)^(2)))"));
     const Shown saved = State();
-    SaveAs(QStringLiteral("bode"));  // the dialog adds the extension itself
+    SaveAs(QStringLiteral("bode.varnek"));
     EXPECT_EQ(asked_, std::vector<bool>{true});
     ASSERT_TRUE(TakeReports().empty());
     // The text is known without the program: the format's own example shape.
-    EXPECT_EQ(Read(QStringLiteral("bode")).toStdString(),
+    EXPECT_EQ(Read(QStringLiteral("bode.varnek")).toStdString(),
               "Varnek progetto 1\n"
               "curva: 20*LOG(1/SQRT(1+(X/1000)^(2)))\n"
               "decadi: 5\n"
@@ -108,7 +108,7 @@ TEST_F(ProjectWindowTest, OneCurveSavedAndOpenedAgainIsTheSameChart) {
 
     DrawSomethingElse();
     ASSERT_FALSE(State() == saved);
-    OpenAs(QStringLiteral("bode"));
+    OpenAs(QStringLiteral("bode.varnek"));
     EXPECT_TRUE(TakeReports().empty());
     EXPECT_TRUE(State() == saved);
     EXPECT_FALSE(window_.Readout->Pinned());
