@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -87,6 +88,14 @@ class CommandWindowFixture : public ::testing::Test {
     }
 
     const QImage& Image() { return window_.PntPianoCart->Image(); }
+
+    // The window's commands on keys, each as "text keys".
+    QStringList ActionKeys() const {
+        QStringList keys;
+        for (const QAction* action : window_.actions())
+            keys << action->text() + ' ' + action->shortcut().toString();
+        return keys;
+    }
 
     // Puts the chart at another pixel density and lets the window draw it
     // there, as the event loop does once the paint box has told it.

@@ -311,9 +311,7 @@ TEST_F(OverlayTest, TheAddedControlsLieInTheFreeSpace) {
     }
     EXPECT_EQ(window_.btnSovrapponi->text(), QStringLiteral("Sovrapponi"));
     EXPECT_EQ(window_.btnRidisegna->text(), QStringLiteral("Ridisegna tutte"));
-    QStringList keys;
-    for (const QAction* action : window_.actions())
-        keys << action->text() + ' ' + action->shortcut().toString();
+    const QStringList keys = ActionKeys();
     EXPECT_TRUE(keys.contains(QStringLiteral("Sovrapponi Ctrl+D")))
         << keys.join(", ").toStdString();
     EXPECT_TRUE(keys.contains(QStringLiteral("Ridisegna tutte Ctrl+R")))

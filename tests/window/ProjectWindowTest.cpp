@@ -263,9 +263,7 @@ TEST_F(ProjectWindowTest, EachExampleOpensAndDrawsWithoutABox) {
 // The project commands on their keys and in the chart's context menu; the
 // buttons in the free space, after the legend's neighbours.
 TEST_F(ProjectWindowTest, TheCommandsSitOnTheirKeysAndButtons) {
-    QStringList keys;
-    for (const QAction* action : window_.actions())
-        keys << action->text() + ' ' + action->shortcut().toString();
+    const QStringList keys = ActionKeys();
     EXPECT_TRUE(keys.contains(QStringLiteral("Apri progetto… Ctrl+O")))
         << keys.join(", ").toStdString();
     EXPECT_TRUE(keys.contains(QStringLiteral("Salva progetto… Ctrl+Shift+S")))
