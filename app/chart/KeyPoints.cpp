@@ -9,7 +9,6 @@
 #include <numeric>
 #include <utility>
 
-#include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/XMath.h"
 
@@ -331,10 +330,13 @@ class KeyPointFinder {
 
 }  // namespace
 
+CurveFormula::CurveFormula(const std::string& framedFormula, std::uint8_t error)
+    : prepared_(fcalcd::PreparedFormula::Prepare(framedFormula)), error_(error) {}
+
 std::optional<double> CurveFormula::At(double x) const {
     try {
-        std::uint8_t copy = error;
-        const double value = fcalcd::EvaluateFramed(framedFormula, copy, x);
+        std::uint8_t copy = error_;
+        const double value = prepared_->Evaluate(copy, x);
         if (copy != 0)
             return std::nullopt;
         return value;
