@@ -1,0 +1,50 @@
+#include "chart/MeasuredCurves.h"
+
+#include <algorithm>
+
+#include "chart/ChartDrawing.h"
+#include "chart/CurveSamples.h"
+#include "platform/FloatFault.h"
+
+namespace {
+
+// The abscissas of samples [0, CurveSampleLimit()) of the table the curve
+// was drawn from: the table of its settings at the chart's scale, the one
+// the drawing keeps.
+std::vector<double> DrawnAbscissas(const DrawingRecord& drawing, std::int32_t plotWidth) {
+    WorkingValues values;
+    try {
+        ComputeScale(plotWidth, drawing.settings.decades, values);
+    } catch (const platform::FloatingPointError&) {
+        return {};  // the grid faulted there, before the curve
+    }
+    const auto samples = CurveSamplesFor(drawing.settings.decades, drawing.settings.startDecade,
+                                         values.pixelsPerLnUnit);
+    std::int64_t drawn = drawing.CurveSampleLimit();
+    if (drawn < 0)
+        drawn = drawing.faulted ? 0 : samples->Total();
+    drawn = std::min(drawn, samples->Taken());
+    std::vector<double> abscissas;
+    abscissas.reserve(static_cast<std::size_t>(drawn));
+    for (std::int64_t k = 0; k < drawn; ++k)
+        abscissas.push_back((*samples)[k].x);
+    return abscissas;
+}
+
+}  // namespace
+
+std::vector<CurveToMeasure> CurvesToMeasure(const DrawingRecord& drawing, std::int32_t plotWidth) {
+    std::vector<CurveToMeasure> curves;
+    if (drawing.kind == DrawingKind::GridAndCurve)
+        curves.push_back({1, CurveFormula(drawing.framedFormula, drawing.formulaError),
+                          DrawnAbscissas(drawing, plotWidth)});
+    return curves;
+}
+
+std::vector<MeasuredCurve> MeasureCurves(const DrawingRecord& drawing, std::int32_t plotWidth,
+                                         const KeyPointSettings& settings) {
+    std::vector<MeasuredCurve> measured;
+    for (const CurveToMeasure& curve : CurvesToMeasure(drawing, plotWidth))
+        measured.push_back({curve.number, FindKeyPoints(curve.formula, curve.abscissas, settings)});
+    return measured;
+}
