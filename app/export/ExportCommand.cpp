@@ -2,52 +2,22 @@
 
 #include <QString>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
-#include "chart/FormulaBytes.h"
 #include "export/ChartExport.h"
 #include "export/ChartFile.h"
 #include "export/ChartFormats.h"
 #include "export/ExportTexts.h"
-#include "fcalcd.h"
 #include "platform/ErrorBoxText.h"
-#include "platform/StrToNum.h"
 
 namespace {
-
-// A command line that cannot be carried out as it stands.
-struct UsageError {
-    std::string problem;
-};
 
 // What the command line asks to draw, and where.
 struct ExportRequest {
     QString file;
     ChartFormat format = ChartFormat::Png;
-    std::optional<std::string> formula;
-    const std::string* decades = nullptr;  // the settings' texts as given, if given
-    const std::string* start = nullptr;
-    const std::string* yscale = nullptr;
-    std::int32_t ticks = 10;
+    ChartRequest chart;
 };
-
-const std::string* ValueOf(const CommandLine& line, std::string_view option) {
-    const auto found = line.values.find(option);
-    return found == line.values.end() ? nullptr : &found->second;
-}
-
-// A value that must be one of a few words.
-int Choice(const CommandLine& line, std::string_view option, int fallback,
-           std::initializer_list<int> allowed) {
-    const std::string* text = ValueOf(line, option);
-    if (!text)
-        return fallback;
-    for (const int value : allowed)
-        if (*text == std::to_string(value))
-            return value;
-    throw UsageError{ValueNotAllowed(std::string(option), *text)};
-}
 
 ChartFormat FormatOf(const std::string& file, int scale) {
     const QString name = QString::fromLocal8Bit(file);
@@ -64,41 +34,10 @@ ExportRequest ReadRequest(const CommandLine& line) {
     const std::string& file = *ValueOf(line, "--export");
     request.file = QString::fromLocal8Bit(file);
     request.format = FormatOf(file, Choice(line, "--scale", 1, {1, 2, 4}));
-    request.ticks = Choice(line, "--ticks", 10, {10, 20});
-    if (const std::string* formula = ValueOf(line, "--formula"))
-        request.formula = *formula;
-    request.decades = ValueOf(line, "--decades");
-    request.start = ValueOf(line, "--start");
-    request.yscale = ValueOf(line, "--yscale");
-    if (request.formula && !request.yscale)
+    request.chart = ReadChartRequest(line);
+    if (request.chart.formula && !request.chart.yscale)
         throw UsageError{kFormulaWantsYScale};
     return request;
-}
-
-// A number as a settings box reads it, with a point or a comma before the
-// fraction, so that a script need not know the user's locale.
-double ReadNumber(const std::string& text) {
-    const char separator = text.find(',') != std::string::npos ? ',' : '.';
-    return platform::StoreDouble(platform::StrToFloat(text, separator));
-}
-
-// The settings in the boxes' order, each converted as they convert it.
-PlotSettings ReadSettings(const ExportRequest& request) {
-    PlotSettings settings;
-    if (request.decades)
-        settings.decades = platform::StrToInt(*request.decades);
-    if (request.start)
-        settings.startDecade = ReadNumber(*request.start);
-    if (request.yscale)
-        settings.yFullScale = ReadNumber(*request.yscale);
-    settings.yTickCount = request.ticks;
-    return settings;
-}
-
-// The message alone, as the window would show it.
-int Fail(std::ostream& errors, const std::string& message, int status) {
-    errors << message << '\n';
-    return status;
 }
 
 }  // namespace
@@ -111,26 +50,10 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
         errors << MisuseText(error.problem);
         return kUsageExitStatus;
     }
-
-    DrawingRecord drawing;
-    drawing.kind = DrawingKind::Grid;
-    if (request.formula) {
-        const std::string formula = FormulaBytes(QString::fromLocal8Bit(*request.formula));
-        std::uint8_t error = 0;
-        fcalcd::CheckFormula(formula, error);
-        if (error != 0)
-            return Fail(errors, FormulaRefusedAt(fcalcd::FormulaErrorPosition(formula) + 1),
-                        kFormulaRefusedStatus);
-        drawing.kind = DrawingKind::GridAndCurve;
-        drawing.framedFormula = fcalcd::FramedFormula;
-    }
-    try {
-        drawing.settings = ReadSettings(request);
-    } catch (const platform::ConversionError& error) {
-        return Fail(errors, platform::ErrorBoxText(error.Message()), kExportFailedStatus);
-    } catch (const std::exception& error) {
-        return Fail(errors, platform::ErrorBoxText(error.what()), kExportFailedStatus);
-    }
+    const RecordedRequest recorded = RecordRequest(request.chart, errors);
+    if (recorded.status != 0)
+        return recorded.status;
+    const DrawingRecord& drawing = recorded.drawing;
 
     // A fault ends the drawing as it ends "Disegna"; here nothing is written.
     const RenderedChart chart = RenderChart(drawing, 1);
