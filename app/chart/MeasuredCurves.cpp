@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/ChartDrawing.h"
+#include "chart/ChartTexts.h"
 #include "chart/CurveSamples.h"
 #include "platform/FloatFault.h"
 
@@ -47,4 +48,26 @@ std::vector<MeasuredCurve> MeasureCurves(const DrawingRecord& drawing, std::int3
     for (const CurveToMeasure& curve : CurvesToMeasure(drawing, plotWidth))
         measured.push_back({curve.number, FindKeyPoints(curve.formula, curve.abscissas, settings)});
     return measured;
+}
+
+std::array<std::string, 4> PointRow(int curve, const KeyPoint& point, const NumberWriter& number) {
+    return {std::to_string(curve), std::string(KeyPointName(point.kind)),
+            point.x ? number(*point.x) : std::string(), number(point.value)};
+}
+
+std::string PointTable(const std::vector<MeasuredCurve>& curves, const NumberWriter& number) {
+    const auto line = [](const auto& cells) {
+        std::string text;
+        for (const auto& cell : cells) {
+            if (&cell != &cells[0])
+                text += '\t';
+            text += cell;
+        }
+        return text + '\n';
+    };
+    std::string table = line(kKeyPointColumns);
+    for (const MeasuredCurve& curve : curves)
+        for (const KeyPoint& point : curve.points.points)
+            table += line(PointRow(curve.number, point, number));
+    return table;
 }

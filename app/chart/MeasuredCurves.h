@@ -5,7 +5,10 @@
 // curves from here alone, so that every curve a chart holds is measured
 // alike.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "chart/DrawingRecord.h"
@@ -31,3 +34,15 @@ struct MeasuredCurve {
 // The key points of each curve CurvesToMeasure lists.
 std::vector<MeasuredCurve> MeasureCurves(const DrawingRecord& drawing, std::int32_t plotWidth,
                                          const KeyPointSettings& settings);
+
+// How a table writes its numbers.
+using NumberWriter = std::function<std::string(double)>;
+
+// A point of a curve as a row of a table: the curve's number, the point's
+// name, its abscissa (empty for larghezza, centro and Q) and its value.
+std::array<std::string, 4> PointRow(int curve, const KeyPoint& point, const NumberWriter& number);
+
+// The table of the measured curves as text: a line of the columns' names,
+// then a line for each point of each curve in their order, the cells
+// separated by tabs.
+std::string PointTable(const std::vector<MeasuredCurve>& curves, const NumberWriter& number);
