@@ -75,18 +75,22 @@ RecordedRequest RecordRequest(const ChartRequest& request, std::ostream& errors)
         drawing.kind = DrawingKind::GridAndCurve;
         drawing.framedFormula = fcalcd::FramedFormula;
     }
-    try {
-        drawing.settings = ReadSettings(request);
-    } catch (const platform::ConversionError& error) {
-        recorded.status =
-            Fail(errors, platform::ErrorBoxText(error.Message()), kExportFailedStatus);
-    } catch (const std::exception& error) {
-        recorded.status = Fail(errors, platform::ErrorBoxText(error.what()), kExportFailedStatus);
-    }
+    recorded.status = Converted(errors, [&] { drawing.settings = ReadSettings(request); });
     return recorded;
 }
 
 int Fail(std::ostream& errors, const std::string& message, int status) {
     errors << message << '\n';
     return status;
+}
+
+int Converted(std::ostream& errors, const std::function<void()>& convert) {
+    try {
+        convert();
+    } catch (const platform::ConversionError& error) {
+        return Fail(errors, platform::ErrorBoxText(error.Message()), kExportFailedStatus);
+    } catch (const std::exception& error) {
+        return Fail(errors, platform::ErrorBoxText(error.what()), kExportFailedStatus);
+    }
+    return 0;
 }

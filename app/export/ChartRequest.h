@@ -5,6 +5,7 @@
 // share this reading, its usage errors and its exit statuses.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
@@ -62,3 +63,8 @@ RecordedRequest RecordRequest(const ChartRequest& request, std::ostream& errors)
 
 // Writes the message alone, as the window would show it, and gives `status`.
 int Fail(std::ostream& errors, const std::string& message, int status);
+
+// Runs `convert`: the message of a conversion error or a fault it raises
+// goes to `errors` as the window's error box words it, and gives
+// kExportFailedStatus; 0 when it raises nothing.
+int Converted(std::ostream& errors, const std::function<void()>& convert);
