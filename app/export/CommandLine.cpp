@@ -6,9 +6,18 @@
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--help"},          {"--version"},       {"--export", true},
-        {"--formula", true}, {"--decades", true}, {"--start", true},
-        {"--yscale", true},  {"--ticks", true},   {"--scale", true},
+        {"--help"},
+        {"--version"},
+        {"--export", true},
+        {"--formula", true},
+        {"--decades", true},
+        {"--start", true},
+        {"--yscale", true},
+        {"--ticks", true},
+        {"--scale", true, "--export"},
+        {"--points"},
+        {"--relative", true, "--points"},
+        {"--level", true, "--points"},
     };
     return options;
 }
@@ -58,9 +67,30 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         line.action = StartAction::ShowHelp;
     else if (line.values.contains("--version"))
         line.action = StartAction::ShowVersion;
+    else if (line.values.contains("--export") && line.values.contains("--points"))
+        return Misuse(OptionsExcludeEachOther("--export", "--points"));
     else if (line.values.contains("--export"))
         line.action = StartAction::Export;
+    else if (line.values.contains("--points"))
+        line.action = StartAction::Points;
+    // An option that serves one command alone is refused with the other.
+    const std::string_view command = line.action == StartAction::Export   ? "--export"
+                                     : line.action == StartAction::Points ? "--points"
+                                                                          : "";
+    for (const auto& given : line.values) {
+        const std::string_view onlyWith = Find(options, given.first)->onlyWith;
+        if (!command.empty() && !onlyWith.empty() && onlyWith != command)
+            return Misuse(OptionOnlyWith(given.first, std::string(onlyWith)));
+    }
     return line;
+}
+
+std::string OptionWithoutItsCommand(std::string_view option,
+                                    const std::vector<OptionSpec>& options) {
+    const OptionSpec* known = Find(options, option);
+    const std::string_view onlyWith = known ? known->onlyWith : std::string_view();
+    return OptionOnlyWith(std::string(option),
+                          onlyWith.empty() ? "--export o --points" : std::string(onlyWith));
 }
 
 std::string UsageText() { return kUsage; }
