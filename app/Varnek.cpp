@@ -5,12 +5,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <functional>
 #include <iostream>
 
 #include "UVarnek.h"
 #include "export/CommandLine.h"
 #include "export/ExportCommand.h"
-#include "export/ExportTexts.h"
+#include "export/PointsCommand.h"
 #include "platform/FormatSettings.h"
 
 namespace {
@@ -24,17 +25,17 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
-// Draws into a file, with no display: Qt draws offscreen, whatever platform
-// the environment names, and its own messages stay off standard error,
-// which carries the program's alone.
-int RunExportCommand(char* programName, const CommandLine& line) {
+// Runs a command that draws with no display: Qt draws offscreen, whatever
+// platform the environment names, and its own messages stay off standard
+// error, which carries the program's alone.
+int RunWithoutWindow(char* programName, const std::function<int()>& command) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     platform::DecimalSeparator = LocaleDecimalSeparator();
-    return RunExport(line, std::cerr);
+    return command();
 }
 
 // Qt is given the program's name alone: its own options are not the
@@ -76,10 +77,12 @@ int main(int argc, char* argv[]) {
         std::cerr << MisuseText(line.problem);
         return kUsageExitStatus;
     case StartAction::Export:
-        return RunExportCommand(argv[0], line);
+        return RunWithoutWindow(argv[0], [&] { return RunExport(line, std::cerr); });
+    case StartAction::Points:
+        return RunWithoutWindow(argv[0], [&] { return RunPoints(line, std::cout, std::cerr); });
     case StartAction::OpenWindow:
         if (!line.values.empty()) {
-            std::cerr << MisuseText(OptionOnlyWithExport(line.values.begin()->first));
+            std::cerr << MisuseText(OptionWithoutItsCommand(line.values.begin()->first));
             return kUsageExitStatus;
         }
         break;
