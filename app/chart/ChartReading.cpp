@@ -1,10 +1,12 @@
 #include "chart/ChartReading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartTexts.h"
 #include "chart/CurveRows.h"
+#include "chart/PlotScale.h"
 #include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/FloatToStr.h"
@@ -71,7 +73,7 @@ std::int32_t ScaleOf(const DrawingRecord& drawing, std::int32_t plotWidth) {
 
 ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
                        std::int32_t plotHeight, std::int32_t column, std::int32_t row,
-                       char decimalSeparator) {
+                       char decimalSeparator, std::optional<double> abscissa) {
     if (drawing.kind == DrawingKind::None)
         return {};
     const std::int32_t pixelsPerLnUnit = ScaleOf(drawing, plotWidth);
@@ -79,7 +81,8 @@ ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
         return {};
 
     const PlotSettings& settings = drawing.settings;
-    const std::optional<double> x = AbscissaAt(settings.startDecade, column, pixelsPerLnUnit);
+    const std::optional<double> x =
+        abscissa ? abscissa : AbscissaAt(settings.startDecade, column, pixelsPerLnUnit);
     const bool hasScale = settings.yFullScale != 0;
     const std::int32_t half = plotHeight / 2;
     std::optional<double> y;
@@ -102,4 +105,28 @@ ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
             reading.curveRow = curveRow;
     }
     return reading;
+}
+
+std::optional<QPoint> PointOfAbscissa(const DrawingRecord& drawing, std::int32_t plotWidth,
+                                      std::int32_t plotHeight, double x) {
+    if (drawing.kind == DrawingKind::None || plotWidth <= 0 || plotHeight <= 0)
+        return std::nullopt;
+    const std::int32_t pixelsPerLnUnit = ScaleOf(drawing, plotWidth);
+    if (pixelsPerLnUnit == 0)
+        return std::nullopt;
+    std::int32_t column = 0;
+    try {
+        column = ColumnOf(platform::Divide(x, drawing.settings.startDecade), pixelsPerLnUnit);
+    } catch (const platform::FloatingPointError&) {
+        return std::nullopt;
+    }
+    std::int32_t row = plotHeight / 2;
+    const std::optional<double> f =
+        drawing.kind == DrawingKind::GridAndCurve ? FormulaAt(drawing, x) : std::nullopt;
+    if (f && drawing.settings.yFullScale != 0) {
+        if (const std::optional<std::int32_t> curveRow =
+                RowOf(*f, drawing.settings.yFullScale, plotHeight))
+            row = *curveRow;
+    }
+    return QPoint(std::clamp(column, 0, plotWidth - 1), std::clamp(row, 0, plotHeight - 1));
 }
