@@ -86,6 +86,17 @@ void ChartReadout::SetDrawing(bool running) {
     }
 }
 
+void ChartReadout::PinAt(double x) {
+    if (off_)
+        return;
+    const std::optional<QPoint> point =
+        PointOfAbscissa(drawing_, chart_->Width(), chart_->Height(), x);
+    if (!point)
+        return;
+    pinned_ = true;
+    MoveTo(point, x);
+}
+
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
     if (watched != chart_ || off_)
         return false;
@@ -159,8 +170,9 @@ bool ChartReadout::HandleKey(int key) {
     return true;
 }
 
-void ChartReadout::MoveTo(std::optional<QPoint> point) {
+void ChartReadout::MoveTo(std::optional<QPoint> point, std::optional<double> abscissa) {
     point_ = point;
+    abscissa_ = abscissa;
     Show();
 }
 
@@ -168,7 +180,7 @@ void ChartReadout::Show() {
     ChartReading reading;
     if (point_)
         reading = ReadChart(drawing_, chart_->Width(), chart_->Height(), point_->x(), point_->y(),
-                            platform::DecimalSeparator);
+                            platform::DecimalSeparator, abscissa_);
     label_->setText(reading.text);
     const bool shown = !reading.text.isEmpty();
     marker_->Mark(shown ? point_ : std::nullopt, reading.curveRow);

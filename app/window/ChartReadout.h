@@ -34,6 +34,12 @@ class ChartReadout : public QObject {
     // nothing, and its drawing's end turns it on again.
     void SetDrawing(bool running);
 
+    // Pins the marker at abscissa x itself, not at a column's: the label
+    // reads x and the drawn formula's value there, and the ring stands on
+    // the curve's row for that value. Moving the marker afterwards reads
+    // columns again.
+    void PinAt(double x);
+
     bool Pinned() const { return pinned_; }
     // The marked point in device pixels, when there is one.
     std::optional<QPoint> MarkedPoint() const { return point_; }
@@ -45,7 +51,7 @@ class ChartReadout : public QObject {
     class Marker;
 
     void PointAt(const QPointF& position);
-    void MoveTo(std::optional<QPoint> point);
+    void MoveTo(std::optional<QPoint> point, std::optional<double> abscissa = std::nullopt);
     bool HandleKey(int key);
     void Show();
 
@@ -54,6 +60,7 @@ class ChartReadout : public QObject {
     const DrawingRecord& drawing_;
     Marker* marker_;
     std::optional<QPoint> point_;
+    std::optional<double> abscissa_;  // read at point_ in place of its column's
     bool pinned_ = false;
     bool off_ = false;
 };
