@@ -77,10 +77,15 @@ ChartActions::ChartActions(QWidget* window, platform::TPaintBox* chart,
     chart_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chart_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(chart_);
-        menu.addAction(copy_);
-        menu.addAction(save_);
+        menu.addActions(MenuActions());
         menu.exec(chart_->mapToGlobal(at));
     });
+}
+
+void ChartActions::Offer(QAction* action) { offered_.append(action); }
+
+QList<QAction*> ChartActions::MenuActions() const {
+    return QList<QAction*>{copy_, save_} + offered_;
 }
 
 void ChartActions::SetAvailable(bool available) {

@@ -4,8 +4,9 @@
 // box) puts the retained image on the clipboard; "Salva grafico…" (Ctrl+S)
 // asks for a file and writes the chart in the chosen format. Both sit in the
 // chart's context menu and are off until something is drawn, and while a
-// drawing runs.
+// drawing runs. The menu offers the chart's other commands after them.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -41,6 +42,11 @@ class ChartActions : public QObject {
     QAction* Copy() const { return copy_; }
     QAction* Save() const { return save_; }
 
+    // Adds another chart command to the chart's context menu, after these.
+    void Offer(QAction* action);
+    // The context menu's commands, in its order.
+    QList<QAction*> MenuActions() const;
+
     // Off before the first drawing and while one runs.
     void SetAvailable(bool available);
     void SetFileChooser(FileChooser chooser);
@@ -53,6 +59,7 @@ class ChartActions : public QObject {
     const DrawingRecord& drawing_;
     QAction* copy_;
     QAction* save_;
+    QList<QAction*> offered_;
     FileChooser chooser_;
     QString folder_;  // where the last file went, for this session
 };
