@@ -216,6 +216,7 @@ const ButtonDesign kButtons[] = {
     {&F::BtnDisegna, "BtnDisegna", {8, 400, 97, 33}, "Disegna", kBold},
     {&F::BtnCancella, "BtnCancella", {8, 440, 97, 25}, "Cancella"},
     {&F::BtnEsci, "BtnEsci", {8, 472, 97, 25}, "Esci", kBold},
+    {&F::btnPuntiNotevoli, "btnPuntiNotevoli", {568, 540, 90, 25}, "Punti notevoli"},
 };
 
 const EditDesign kEdits[] = {

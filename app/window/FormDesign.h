@@ -74,6 +74,8 @@ struct DesignedControls {
     QRadioButton* RbtnAsseY1;
     QRadioButton* RbtnAsseY2;
     QLabel* lblLettura;  // the values read off the chart under the pointer
+    // Opens the panel of the curves' key points.
+    QPushButton* btnPuntiNotevoli;
 };
 
 // Makes the window's controls as designed, children of `form`.
