@@ -20,6 +20,7 @@
 #include "window/ChartActions.h"
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
+#include "window/KeyPointsPanel.h"
 #include "window/WindowFrame.h"
 
 std::int32_t DecadeCount = 2;
@@ -57,6 +58,9 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
         Actions->SetAvailable(!running && Session->Record().kind != DrawingKind::None);
     });
     PntPianoCart->OnDensityChange = [this] { FollowDensity(); };
+    PointsPanel = new KeyPointsPanel(this, PntPianoCart, *Session, *Readout);
+    PointsPanel->OpenOn(btnPuntiNotevoli);
+    Actions->Offer(PointsPanel->Open());
 
     FormCreate();
 }

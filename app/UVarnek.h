@@ -15,6 +15,7 @@
 class ChartActions;
 class ChartReadout;
 class DrawingSession;
+class KeyPointsPanel;
 
 // The plot settings: written by the window's commands, read by the grid and
 // curve drawing.
@@ -39,6 +40,7 @@ class TFrmPianoCart : public QWidget, public DesignedControls {
     // The window's drawings, one at a time: the record of the last one, and
     // the one in progress with its panel over the chart and btnFerma.
     DrawingSession* Session;
+    KeyPointsPanel* PointsPanel;  // "Punti notevoli"
 
     // Whether a drawing command is running, as the session tells. Its curve
     // lets the window answer meanwhile, so actions of the window's own may be
