@@ -5,12 +5,15 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 #include "chart/ChartTexts.h"
 #include "platform/FloatToStr.h"
@@ -58,6 +61,30 @@ QLabel* LevelLabel(QWidget* parent, const char* name, const char* text, QLineEdi
     label->setToolTip(box->toolTip());
     return label;
 }
+
+// Ctrl+C runs `copy`: on the table, where an item view would copy its
+// current cell alone, and on the panel, where the chart's own Ctrl+C would
+// be taken too, since the panel's window is a tool window of the chart's.
+class CopyKey : public QObject {
+  public:
+    CopyKey(QObject* parent, std::function<void()> copy)
+        : QObject(parent), copy_(std::move(copy)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool key =
+            event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+        if (!key || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            copy_();
+        event->accept();
+        return true;
+    }
+
+  private:
+    std::function<void()> copy_;
+};
 
 }  // namespace
 
@@ -108,11 +135,11 @@ KeyPointsPanel::KeyPointsPanel(QWidget* window, platform::TPaintBox* chart,
     layout->addWidget(tblPunti, 2, 0, 1, 3);
     layout->addWidget(lblStato, 3, 0, 1, 3);
 
-    // Ctrl+C copies the table, in an edit box its selected text.
+    // Ctrl+C copies the table, in an edit box its selected text; so does
+    // the table's context menu.
+    for (QObject* copying : {static_cast<QObject*>(this), static_cast<QObject*>(tblPunti)})
+        copying->installEventFilter(new CopyKey(copying, [this] { CopyTable(); }));
     auto* copy = new QAction(QString::fromUtf8(kCopyTable), this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(copy);
     tblPunti->addAction(copy);
     tblPunti->setContextMenuPolicy(Qt::ActionsContextMenu);
 
