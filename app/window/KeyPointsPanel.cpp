@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -137,7 +140,7 @@ KeyPointsPanel::KeyPointsPanel(QWidget* window, platform::TPaintBox* chart,
 
     // Ctrl+C copies the table, in an edit box its selected text; so does
     // the table's context menu.
-    for (QObject* copying : {static_cast<QObject*>(this), static_cast<QObject*>(tblPunti)})
+    for (QObject* copying : std::initializer_list<QObject*>{this, tblPunti})
         copying->installEventFilter(new CopyKey(copying, [this] { CopyTable(); }));
     auto* copy = new QAction(QString::fromUtf8(kCopyTable), this);
     tblPunti->addAction(copy);
@@ -158,7 +161,8 @@ KeyPointsPanel::KeyPointsPanel(QWidget* window, platform::TPaintBox* chart,
 }
 
 void KeyPointsPanel::OpenOn(QPushButton* button) {
-    button->setFocusPolicy(Qt::ClickFocus);  // Ctrl+M reaches it from the keyboard
+    // The design's tab order stays as it is; Ctrl+M is its key.
+    button->setFocusPolicy(Qt::ClickFocus);
     connect(button, &QPushButton::clicked, open_, &QAction::trigger);
 }
 
@@ -186,8 +190,8 @@ void KeyPointsPanel::Appear() {
 // the panel is shown, or when it is shown next.
 void KeyPointsPanel::FollowDrawing(bool running) {
     open_->setEnabled(!running);
-    for (QWidget* part : {static_cast<QWidget*>(txtRelativo), static_cast<QWidget*>(txtLivello),
-                          static_cast<QWidget*>(btnCalcola), static_cast<QWidget*>(tblPunti)})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{txtRelativo, txtLivello, btnCalcola, tblPunti})
         part->setEnabled(!running);
     if (running) {
         lblStato->setText(QString::fromUtf8(kMeasuringWaits));
@@ -209,8 +213,8 @@ void KeyPointsPanel::ReadLevels() {
 
 void KeyPointsPanel::Measure() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto measured = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     measured_ = MeasureCurves(session_.Record(), chart_->Width(), levels_);
-    QApplication::restoreOverrideCursor();
     stale_ = false;
     Fill();
 }
