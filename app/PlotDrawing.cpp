@@ -54,15 +54,29 @@ void DrawLogGrid(std::int32_t decades, double startDecade) {
 // while the window keeps answering, and stopped where its user asks.
 void PlotCurve(std::int32_t decades, double startDecade) {
     WindowWorkingValues working;
-    FrmPianoCart->Session->DrawCurve([&](const CurvePacing& pacing, std::int64_t& sampleReached) {
+    FrmPianoCart->Session->DrawCurve(0, [&](const CurvePacing& pacing,
+                                            std::int64_t& sampleReached) {
         PlotCurve(Surface(), PlotSize(), WindowSettings(decades, startDecade),
                   fcalcd::FramedFormula, FormulaError, -1, working.values, sampleReached, pacing);
     });
 }
 
+void PlotChartCurve(std::size_t index) {
+    WindowWorkingValues working;
+    DrawingSession& session = *FrmPianoCart->Session;
+    const DrawingRecord& chart = session.Record();
+    session.DrawCurve(index, [&](const CurvePacing& pacing, std::int64_t& sampleReached) {
+        DrawRecordedCurve(Surface(), PlotSize(), chart.settings, chart.curves[index],
+                          working.values, sampleReached, pacing);
+    });
+}
+
+// Each curve paced by the window's drawing session, as a command's.
 void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing) {
     WindowWorkingValues working;
-    DrawRecorded(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values);
+    DrawingSession& session = *FrmPianoCart->Session;
+    DrawChart(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values,
+              [&](std::size_t curve, const CurveStep& draw) { session.DrawCurve(curve, draw); });
 }
 
 double SampleFunction(std::uint8_t err, double x) {

@@ -6,6 +6,7 @@
 // trapped floating-point fault leaves these routines as
 // platform::FloatingPointError; what was drawn before it stays.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "chart/ChartDrawing.h"
@@ -23,9 +24,17 @@ extern double YLabelStep;             // YFullScale / 10
 extern std::int32_t YLabelSpacing;    // round(PlotHeight / 10)
 
 void DrawLogGrid(std::int32_t decades, double startDecade);
+// The first curve of the window's chart, as "Disegna" draws it.
 void PlotCurve(std::int32_t decades, double startDecade);
 double SampleFunction(std::uint8_t err, double x);
 
+// Curve `index` of the window's chart (its drawing session's record) over
+// what the paint box holds, as DrawRecordedCurve draws it, paced by the
+// session.
+void PlotChartCurve(std::size_t index);
+
 // A recorded drawing made again over the whole of a window's paint box, with
-// the window's working values; shows no error.
+// the window's working values, as a step of the window's drawing session:
+// as DrawChart draws it, each curve paced as a command's, a fault raised as
+// DrawChart raises it.
 void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing);

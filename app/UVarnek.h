@@ -3,19 +3,27 @@
 // The window module: the main window with its controls and commands, the plot
 // settings the commands write, and (PlotDrawing.h) the grid and curve drawing.
 
+#include <QKeySequence>
 #include <QMargins>
+#include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "chart/DrawingRecord.h"
 #include "window/FormDesign.h"
+#include "window/FreeSpace.h"
 
 class ChartActions;
+class ChartLegend;
 class ChartReadout;
 class DrawingSession;
+class FormulaHistory;
 class KeyPointsPanel;
+class QAction;
+class QPushButton;
 
 // The plot settings: written by the window's commands, read by the grid and
 // curve drawing.
@@ -29,7 +37,7 @@ extern std::int32_t PlotHeight;    // read by FormCreate
 extern std::string FormulaText;    // the formula at the last "Inserisci F(x)"
 extern std::uint8_t FormulaError;  // 0 accepted, 1 rejected
 
-class TFrmPianoCart : public QWidget, public DesignedControls {
+class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceControls {
     Q_OBJECT
 
   public:
@@ -37,9 +45,12 @@ class TFrmPianoCart : public QWidget, public DesignedControls {
 
     ChartReadout* Readout;
     ChartActions* Actions;  // copying and saving the chart
+    ChartLegend* Legend;    // the chart's curves in lstLegenda
     // The window's drawings, one at a time: the record of the last one, and
     // the one in progress with its panel over the chart and btnFerma.
     DrawingSession* Session;
+    // The formulas "Inserisci F(x)" accepted, for Up and Down in txtFunzione.
+    FormulaHistory* History;
     KeyPointsPanel* PointsPanel;  // "Punti notevoli"
 
     // Whether a drawing command is running, as the session tells. Its curve
@@ -62,6 +73,12 @@ class TFrmPianoCart : public QWidget, public DesignedControls {
     void BtnCancellaClick();
     void BtnEsciClick();
 
+    // The commands that compare curves on one chart, each with its button
+    // or legend, its key and its place in a context menu.
+    void btnSovrapponiClick();  // Ctrl+D
+    void btnRidisegnaClick();   // Ctrl+R
+    void RemoveChosenCurve();   // Delete in the legend
+
   signals:
     void drawingStateChanged(bool running);
 
@@ -76,10 +93,20 @@ class TFrmPianoCart : public QWidget, public DesignedControls {
     // system's frame is known.
     void FitRestoredFrame();
     void TieCommands();
+    void TieComparison();
+    void ReadSettingsBoxes();
+    QAction* CommandAction(const char* text, const QKeySequence& keys,
+                           void (TFrmPianoCart::*handler)());
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to
+    void DensityChanged();
+    void PostRedraw();
     void FollowDensity();
-    bool densityChangedMeanwhile_ = false;  // while a drawing ran
-    void Draw(DrawingKind kind, const std::function<void()>& steps);
+    bool densityChanged_ = false;  // since the chart was last drawn whole
+    bool redrawPosted_ = false;
+    void Draw(const DrawingRecord& drawing, const std::function<void()>& steps);
+    DrawingRecord NewDrawing(DrawingKind kind) const;
+    RecordedCurve CheckedCurve(std::size_t colour) const;
+    QString typedFormula_;  // the formula's box at the last "Inserisci F(x)"
 };
 
 // The one window instance, made at start-up.

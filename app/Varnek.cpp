@@ -5,14 +5,19 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "UVarnek.h"
 #include "export/CommandLine.h"
 #include "export/ExportCommand.h"
 #include "export/PointsCommand.h"
 #include "platform/FormatSettings.h"
+#include "window/FormulaHistory.h"
+#include "window/UserLists.h"
 
 namespace {
 
@@ -27,10 +32,16 @@ char LocaleDecimalSeparator() {
 
 // Runs a command that draws with no display: Qt draws offscreen, whatever
 // platform the environment names, and its own messages stay off standard
-// error, which carries the program's alone.
+// error, which carries the program's alone; a fatal one is the program's
+// failure, said there before it ends with nothing written.
 int RunWithoutWindow(char* programName, const std::function<int()>& command) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg)
+            return;
+        std::cerr << message.toLocal8Bit().constData() << std::endl;
+        std::_Exit(kExportFailedStatus);
+    });
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
@@ -56,19 +67,30 @@ int RunWindow(char* programName) {
 
     TFrmPianoCart window;
     FrmPianoCart = &window;
+    // The formulas of earlier runs, for Up and Down in the formula's box.
+    window.History->KeepIn(UserConfigFile(QString::fromUtf8(kFormulaHistoryFile)));
     window.showMaximized();
     const int exitCode = app.exec();
     FrmPianoCart = nullptr;
     return exitCode;
 }
 
+// The program's name, as Qt is given it: the first argument, or the
+// program's own when it was started with none at all.
+char* ProgramName(int argc, char* argv[]) {
+    static char ownName[] = "varnek";
+    return argc > 0 && argv[0] ? argv[0] : ownName;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    char* programName = ProgramName(argc, argv);
+    const CommandLine line = ParseCommandLine(
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
     switch (line.action) {
     case StartAction::ShowHelp:
-        std::cout << UsageText();
+        std::cout << HelpText();
         return 0;
     case StartAction::ShowVersion:
         std::cout << VersionText();
@@ -77,9 +99,9 @@ int main(int argc, char* argv[]) {
         std::cerr << MisuseText(line.problem);
         return kUsageExitStatus;
     case StartAction::Export:
-        return RunWithoutWindow(argv[0], [&] { return RunExport(line, std::cerr); });
+        return RunWithoutWindow(programName, [&] { return RunExport(line, std::cerr); });
     case StartAction::Points:
-        return RunWithoutWindow(argv[0], [&] { return RunPoints(line, std::cout, std::cerr); });
+        return RunWithoutWindow(programName, [&] { return RunPoints(line, std::cout, std::cerr); });
     case StartAction::OpenWindow:
         if (!line.values.empty()) {
             std::cerr << MisuseText(OptionWithoutItsCommand(line.values.begin()->first));
@@ -87,5 +109,5 @@ int main(int argc, char* argv[]) {
         }
         break;
     }
-    return RunWindow(argv[0]);
+    return RunWindow(programName);
 }

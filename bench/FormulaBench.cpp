@@ -13,7 +13,9 @@
 // every time. At the end a table sets the kinds side by side with their
 // ratios, from the fastest repetition of each case, and a second one gives
 // the engine and the reading against the extended maths from the medians of
-// the repetitions, with their geometric mean over the formulas.
+// the repetitions, with their geometric mean over the formulas. The machine's
+// load average at the start and at the end of the run comes last, since a
+// busy machine moves the ratios.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,7 +238,7 @@ void RegisterAll() {
 // own maths. A kind left out by a filter shows as "-".
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    RatioReporter() : ConsoleReporter(OO_Tabular), loadAtStart_(Load()) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -275,6 +278,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             std::printf("\n");
         }
         PrintMedianRatios();
+        std::printf("\nload average (1, 5, 15 minutes): %s at the start, %s at the end\n",
+                    loadAtStart_.c_str(), Load().c_str());
     }
 
   private:
@@ -326,7 +331,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, double> fastest_;
+    // The machine's load average, as uptime gives it, to read the ratios by.
+    static std::string Load() {
+        double load[3];
+        if (getloadavg(load, 3) != 3)
+            return "unknown";
+        char text[48];
+        std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+        return text;
+    }
+
     std::map<std::string, double> median_;
+    const std::string loadAtStart_;
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FunctionNames.h"
 #include "platform/XMath.h"
 
 namespace fcalcd {
@@ -21,10 +20,6 @@ enum ExponentClass : std::uint8_t { kNoRealValue = 0, kPositivePower = 1, kNegat
 // no real value, is |base|^y or is -(|base|^y). Reads only the text after
 // caret and never beyond its end.
 ExponentClass ClassifyExponent(std::string_view text, std::size_t caret);
-
-// The value of the named function at x; a failing domain guard sets error
-// and gives 0.
-double ApplyFunction(FunctionId function, double x, std::uint8_t& error);
 
 namespace arithmetic {
 

@@ -1,155 +1,18 @@
-// The 21 functions of the formula language, with their domain guards.
-// Guards and values are computed in extended precision and each value is
-// stored as a double once, when it is yielded.
+// The pieces of the built-in functions that are formed once or kept out of
+// line.
 
-#include <cmath>
-#include <cstdint>
+#include "BuiltinFunctions.h"
 
-#include "Arithmetic.h"
-#include "platform/XMath.h"
+namespace fcalcd::builtin {
 
-namespace fcalcd {
-
-using platform::Extended;
-using platform::StoreDouble;
-
-namespace {
-
-// ARCTANH bounds its argument to this instead of refusing it; the bound is
-// compared in extended precision and the replacement is its double.
-constexpr Extended kArcTanhBound = 0.999999999L;
-constexpr double kArcTanhReplacement = 0.999999999;
-// ARCSIN and ARCCOS give this double (not pi/2) at the ends of their bands.
-constexpr double kRightAngle = 1.570796;
-constexpr Extended kArcSinBand = 0.999999L;
-constexpr Extended kArcCosBand = 0.000001L;
-constexpr Extended kHalfTurn = 3.141592654L;
-// The logarithms refuse arguments below this.
-constexpr Extended kSmallestLogArgument = 1e-11L;
-// TAN is refused where |cos x| is this or less.
-constexpr Extended kSmallestTanCosine = 0.04L;
-// EXP is refused for |x| of this or more.
-constexpr Extended kExpBound = 25;
-
-// Formed once; the same bits as taking the logarithms at every call.
 const Extended kLnTwo = std::log(2.0L);
 const Extended kLnTen = std::log(10.0L);
 
-// 1 x 1 x 2 x ... x n, each partial product stored as a double; 1 for n <= 0.
-// From 171 on the product leaves the double range: an overflow fault.
 double Factorial(std::int64_t n) {
     double product = 1;
     for (std::int64_t i = 1; i <= n; ++i)
-        product = StoreDouble(product * Extended(i));
+        product = platform::StoreDouble(product * Extended(i));
     return product;
 }
 
-// A failing domain guard: the error byte is set and the value is 0.
-double Refuse(std::uint8_t& error) {
-    error = 1;
-    return 0;
-}
-
-}  // namespace
-
-double ApplyFunction(FunctionId function, double x, std::uint8_t& error) {
-    const Extended X = x;
-    switch (function) {
-    case FunctionId::ArcTanh: {
-        const Extended bounded = X < -kArcTanhBound  ? -kArcTanhReplacement
-                                 : X > kArcTanhBound ? kArcTanhReplacement
-                                                     : x;
-        return StoreDouble(0.5L * platform::Ln((1 + bounded) / (1 - bounded)));
-    }
-    case FunctionId::ArcSinh:
-        // Far below zero the sum cancels to exactly 0: a division-by-zero fault.
-        return StoreDouble(platform::Ln(platform::Sqrt(X * X + 1) + X));
-    case FunctionId::ArcCosh:
-        // Below 1 the value is 0 and the error byte is left as it is.
-        if (!(X >= 1))
-            return 0;
-        return StoreDouble(platform::Ln(platform::Sqrt(X * X - 1) + X));
-    case FunctionId::ArcTan:
-        return StoreDouble(std::atan(X));
-    case FunctionId::ArcSin:
-        if (!(std::fabs(X) <= 1))
-            return Refuse(error);
-        if (X > kArcSinBand)
-            return kRightAngle;
-        if (X < -kArcSinBand)
-            return -kRightAngle;
-        return StoreDouble(std::atan(X / platform::Sqrt(1 - X * X)));
-    case FunctionId::ArcCos: {
-        if (!(std::fabs(X) <= 1))
-            return Refuse(error);
-        if (std::fabs(X) < kArcCosBand)
-            return kRightAngle;
-        const Extended angle = std::atan(platform::Sqrt(1 - X * X) / X);
-        return StoreDouble(X > 0 ? angle : angle + kHalfTurn);
-    }
-    case FunctionId::LogDue:
-        if (!(X >= kSmallestLogArgument))
-            return Refuse(error);
-        return StoreDouble(platform::Ln(X) / kLnTwo);
-    case FunctionId::Tronca: {
-        // Rounds down: the whole part toward zero, less 1 for a negative x
-        // with a fraction.
-        std::int64_t whole = platform::Trunc64(X);
-        if (X < 0 && X != Extended(whole))
-            --whole;
-        return StoreDouble(Extended(whole));
-    }
-    case FunctionId::SinH: {
-        const Extended up = platform::Exp(X);
-        const Extended down = platform::Exp(-X);
-        return StoreDouble((up - down) / 2);
-    }
-    case FunctionId::CosH: {
-        const Extended up = platform::Exp(X);
-        const Extended down = platform::Exp(-X);
-        return StoreDouble((up + down) / 2);
-    }
-    case FunctionId::TanH: {
-        const Extended up = platform::Exp(X);
-        const Extended down = platform::Exp(-X);
-        return StoreDouble((up - down) / (up + down));
-    }
-    case FunctionId::Sqrt:
-        if (!(X >= 0))
-            return Refuse(error);
-        return StoreDouble(std::sqrt(X));
-    case FunctionId::Fact:
-        return Factorial(platform::Trunc64(X));
-    case FunctionId::Sqr:
-        return StoreDouble(X * X);
-    case FunctionId::Sin:
-        return StoreDouble(std::sin(X));
-    case FunctionId::Cos:
-        return StoreDouble(std::cos(X));
-    case FunctionId::Tan: {
-        const Extended cosine = std::cos(X);
-        if (!(std::fabs(cosine) > kSmallestTanCosine))
-            return Refuse(error);
-        return StoreDouble(std::sin(X) / cosine);
-    }
-    case FunctionId::Exp:
-        if (!(std::fabs(X) < kExpBound))
-            return Refuse(error);
-        return StoreDouble(platform::Exp(X));
-    case FunctionId::Abs:
-        return std::fabs(x);
-    case FunctionId::Log:
-        if (!(X >= kSmallestLogArgument))
-            return Refuse(error);
-        return StoreDouble(platform::Ln(X) / kLnTen);
-    case FunctionId::Ln:
-        if (!(X >= kSmallestLogArgument))
-            return Refuse(error);
-        return StoreDouble(platform::Ln(X));
-    case FunctionId::None:
-        break;
-    }
-    return Refuse(error);
-}
-
-}  // namespace fcalcd
+}  // namespace fcalcd::builtin

@@ -11,13 +11,22 @@ namespace fcalcd {
 
 namespace {
 
-// The prepared form of the text last evaluated. Keyed on the text's content,
-// so that any way of changing FramedFormula is seen.
+// The prepared form of the text last evaluated.
+std::shared_ptr<const PreparedFormula> lastPrepared;
+
+[[gnu::noinline]] const PreparedFormula& PrepareAnew(const std::string& framed) {
+    lastPrepared = PreparedFormula::Prepare(framed);
+    return *lastPrepared;
+}
+
+// Keyed on the text's content, so that any way of changing FramedFormula is
+// seen. The comparison, made at every evaluation, is all that the way in
+// costs while the text stays the same.
 const PreparedFormula& PreparedFor(const std::string& framed) {
-    static std::shared_ptr<const PreparedFormula> last;
-    if (last == nullptr || last->Text() != framed)
-        last = PreparedFormula::Prepare(framed);
-    return *last;
+    const PreparedFormula* const known = lastPrepared.get();
+    if (known != nullptr && known->Text() == framed) [[likely]]
+        return *known;
+    return PrepareAnew(framed);
 }
 
 }  // namespace

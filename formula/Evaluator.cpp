@@ -3,6 +3,7 @@
 #include "Evaluator.h"
 
 #include "Arithmetic.h"
+#include "BuiltinFunctions.h"
 #include "FormulaReader.h"
 
 namespace fcalcd {

@@ -8,50 +8,40 @@
 #include <memory>
 
 #include "Arithmetic.h"
+#include "BuiltinFunctions.h"
 #include "Evaluator.h"
 #include "FormulaReader.h"
 #include "platform/FloatFault.h"
 
 namespace fcalcd {
 
+// clang-format off
 enum class PreparedFormula::Op : std::uint8_t {
-    PushX,
-    PushNegatedX,
-    PushNumber,
+    PushX, PushNegatedX, PushNumber,
     PushPowerOfX,  // X^number
     PushMonomial,  // factor*X^number
     Negate,
     // Binary operations on the two values on top of the stack, the same with
     // the right operand X or a number, and with the left operand a number.
-    Add,
-    AddX,
-    AddNumber,
-    AddToNumber,
-    Subtract,
-    SubtractX,
-    SubtractNumber,
-    SubtractFromNumber,
-    Multiply,
-    MultiplyX,
-    MultiplyNumber,
-    MultiplyNumberBy,
-    Divide,
-    DivideX,
-    DivideNumber,
-    DivideNumberBy,
-    Power,
-    PowerX,
-    PowerNumber,
+    Add, AddX, AddNumber, AddToNumber,
+    Subtract, SubtractX, SubtractNumber, SubtractFromNumber,
+    Multiply, MultiplyX, MultiplyNumber, MultiplyNumberBy,
+    Divide, DivideX, DivideNumber, DivideNumberBy,
+    Power, PowerX, PowerNumber,
+    // A term of a polynomial, X^number or factor*X^number, as the right
+    // operand of a sum or a difference: the term is computed in the same step.
+    AddPowerOfX, AddMonomial, SubtractPowerOfX, SubtractMonomial,
     // Before the exponent of a power whose exponent has no real value for a
     // negative base: such a base is refused at once.
     RefuseNegativeBase,
-    Call,  // the named function of the value on top
+    Call,      // the named function of the value on top
     PushFunctionOfX,
-    NoName,   // no function name where one was looked for: refused, 0
-    Fault,    // a number too large to store: the reading faults there
-    Abandon,  // nesting beyond the bound, or no framed text: refused, 0
+    NoName,    // no function name where one was looked for: refused, 0
+    Fault,     // a number too large to store: the reading faults there
+    Abandon,   // nesting beyond the bound, or no framed text: refused, 0
     End,
 };
+// clang-format on
 
 struct PreparedFormula::Instruction {
     Op op;
@@ -155,7 +145,10 @@ class PreparedFormula::Emitting {
     // number directly replaces a lone right operand, or a lone number on the
     // left, which has no effect that could move (the ops of each kind come
     // in the order plain, X, number, number on the left; a power has no
-    // variant for a number on the left).
+    // variant for a number on the left). A sum or a difference takes a lone
+    // term of a polynomial on the right in the same way: the term's step
+    // becomes the sum's, and computes the term just before the sum, as it
+    // did.
     [[gnu::noinline]] Value Binary(Op plain, Value left, Value right) {
         const auto variant = [plain](int offset) {
             return static_cast<Op>(static_cast<int>(plain) + offset);
@@ -174,6 +167,14 @@ class PreparedFormula::Emitting {
                 code_.back().factor = number;
             } else {
                 Emit({variant(3), 0, number});
+            }
+        } else if ((plain == Op::Add || plain == Op::Subtract) &&
+                   (IsLone(right, Op::PushPowerOfX) || IsLone(right, Op::PushMonomial))) {
+            const bool monomial = code_.back().op == Op::PushMonomial;
+            if (plain == Op::Add) {
+                code_.back().op = monomial ? Op::AddMonomial : Op::AddPowerOfX;
+            } else {
+                code_.back().op = monomial ? Op::SubtractMonomial : Op::SubtractPowerOfX;
             }
         } else {
             Emit({plain});
@@ -231,108 +232,144 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
     };
     const auto pop = [&] { return *--below; };
 
-    for (const Instruction* at = code_.data();; ++at) {
-        const Instruction& i = *at;
-        switch (i.op) {
-        case Op::PushX:
-            push(x);
-            break;
-        case Op::PushNegatedX:
-            push(-x);
-            break;
-        case Op::PushNumber:
-            push(i.number);
-            break;
-        case Op::PushPowerOfX:
-            push(arithmetic::Power(x, i.number, static_cast<ExponentClass>(i.detail), error));
-            break;
-        case Op::PushMonomial:
-            push(Product(i.factor, arithmetic::Power(x, i.number,
-                                                     static_cast<ExponentClass>(i.detail), error)));
-            break;
-        case Op::Negate:
-            top = -top;
-            break;
-        case Op::Add:
-            top = Sum(pop(), top);
-            break;
-        case Op::AddX:
-            top = Sum(top, x);
-            break;
-        case Op::AddNumber:
-            top = Sum(top, i.number);
-            break;
-        case Op::AddToNumber:
-            top = Sum(i.number, top);
-            break;
-        case Op::Subtract:
-            top = Difference(pop(), top);
-            break;
-        case Op::SubtractX:
-            top = Difference(top, x);
-            break;
-        case Op::SubtractNumber:
-            top = Difference(top, i.number);
-            break;
-        case Op::SubtractFromNumber:
-            top = Difference(i.number, top);
-            break;
-        case Op::Multiply:
-            top = Product(pop(), top);
-            break;
-        case Op::MultiplyX:
-            top = Product(top, x);
-            break;
-        case Op::MultiplyNumber:
-            top = Product(top, i.number);
-            break;
-        case Op::MultiplyNumberBy:
-            top = Product(i.number, top);
-            break;
-        case Op::Divide:
-            top = Quotient(pop(), top, error);
-            break;
-        case Op::DivideX:
-            top = Quotient(top, x, error);
-            break;
-        case Op::DivideNumber:
-            top = Quotient(top, i.number, error);
-            break;
-        case Op::DivideNumberBy:
-            top = Quotient(i.number, top, error);
-            break;
-        case Op::Power:
-            top = arithmetic::Power(pop(), top, static_cast<ExponentClass>(i.detail), error);
-            break;
-        case Op::PowerX:
-            top = arithmetic::Power(top, x, static_cast<ExponentClass>(i.detail), error);
-            break;
-        case Op::PowerNumber:
-            top = arithmetic::Power(top, i.number, static_cast<ExponentClass>(i.detail), error);
-            break;
-        case Op::RefuseNegativeBase:
-            if (NeedsExponentClass(top))
-                error = 1;
-            break;
-        case Op::Call:
-            top = ApplyFunction(static_cast<FunctionId>(i.detail), top, error);
-            break;
-        case Op::PushFunctionOfX:
-            push(ApplyFunction(static_cast<FunctionId>(i.detail), x, error));
-            break;
-        case Op::NoName:
-            error = 1;
-            push(0);
-            break;
-        case Op::Fault:
-            platform::RaiseFloatFault(static_cast<platform::FloatFault>(i.detail));
-        case Op::Abandon:
-            error = 1;
-            return 0;
-        case Op::End:
-            return error != 0 ? 0 : top;
-        }
+    const auto powerOf = [&](double base, double exponent, const Instruction& i) {
+        return arithmetic::Power(base, exponent, static_cast<ExponentClass>(i.detail), error);
+    };
+
+    // Each operation goes on to the next by a jump of its own, through the
+    // table of the places where the operations begin, in the order of Op:
+    // the processor predicts each jump from the operation that makes it, and
+    // a jump costs three instructions. The addresses of labels are an
+    // extension of GNU C++ that g++ and clang both have.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+    // One row for each kind of operation, in the order of Op.
+    // clang-format off
+    static const void* const kPlaces[] = {
+        &&pushX, &&pushNegatedX, &&pushNumber, &&pushPowerOfX, &&pushMonomial, &&negate,
+        &&add, &&addX, &&addNumber, &&addToNumber,
+        &&subtract, &&subtractX, &&subtractNumber, &&subtractFromNumber,
+        &&multiply, &&multiplyX, &&multiplyNumber, &&multiplyNumberBy,
+        &&divide, &&divideX, &&divideNumber, &&divideNumberBy,
+        &&power, &&powerX, &&powerNumber,
+        &&addPowerOfX, &&addMonomial, &&subtractPowerOfX, &&subtractMonomial,
+        &&refuseNegativeBase, &&call, &&pushFunctionOfX, &&noName, &&fault, &&abandon, &&end};
+    // clang-format on
+    static_assert(sizeof kPlaces / sizeof kPlaces[0] == static_cast<std::size_t>(Op::End) + 1);
+    const Instruction* at = code_.data();
+    const auto next = [&at] { return kPlaces[static_cast<std::size_t>((++at)->op)]; };
+    goto* kPlaces[static_cast<std::size_t>(at->op)];
+
+pushX:
+    push(x);
+    goto* next();
+pushNegatedX:
+    push(-x);
+    goto* next();
+pushNumber:
+    push(at->number);
+    goto* next();
+pushPowerOfX:
+    push(powerOf(x, at->number, *at));
+    goto* next();
+pushMonomial:
+    push(Product(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+negate:
+    top = -top;
+    goto* next();
+add:
+    top = Sum(pop(), top);
+    goto* next();
+addX:
+    top = Sum(top, x);
+    goto* next();
+addNumber:
+    top = Sum(top, at->number);
+    goto* next();
+addToNumber:
+    top = Sum(at->number, top);
+    goto* next();
+subtract:
+    top = Difference(pop(), top);
+    goto* next();
+subtractX:
+    top = Difference(top, x);
+    goto* next();
+subtractNumber:
+    top = Difference(top, at->number);
+    goto* next();
+subtractFromNumber:
+    top = Difference(at->number, top);
+    goto* next();
+multiply:
+    top = Product(pop(), top);
+    goto* next();
+multiplyX:
+    top = Product(top, x);
+    goto* next();
+multiplyNumber:
+    top = Product(top, at->number);
+    goto* next();
+multiplyNumberBy:
+    top = Product(at->number, top);
+    goto* next();
+divide:
+    top = Quotient(pop(), top, error);
+    goto* next();
+divideX:
+    top = Quotient(top, x, error);
+    goto* next();
+divideNumber:
+    top = Quotient(top, at->number, error);
+    goto* next();
+divideNumberBy:
+    top = Quotient(at->number, top, error);
+    goto* next();
+power:
+    top = powerOf(pop(), top, *at);
+    goto* next();
+powerX:
+    top = powerOf(top, x, *at);
+    goto* next();
+powerNumber:
+    top = powerOf(top, at->number, *at);
+    goto* next();
+addPowerOfX:
+    top = Sum(top, powerOf(x, at->number, *at));
+    goto* next();
+addMonomial:
+    top = Sum(top, Product(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+subtractPowerOfX:
+    top = Difference(top, powerOf(x, at->number, *at));
+    goto* next();
+subtractMonomial:
+    top = Difference(top, Product(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+refuseNegativeBase:
+    if (NeedsExponentClass(top)) {
+        error = 1;
     }
+    goto* next();
+call:
+    top = ApplyFunction(static_cast<FunctionId>(at->detail), top, error);
+    goto* next();
+pushFunctionOfX:
+    push(ApplyFunction(static_cast<FunctionId>(at->detail), x, error));
+    goto* next();
+noName:
+    error = 1;
+    push(0);
+    goto* next();
+fault:
+    platform::RaiseFloatFault(static_cast<platform::FloatFault>(at->detail));
+abandon:
+    error = 1;
+    return 0;
+end:
+    return error != 0 ? 0 : top;
+#pragma GCC diagnostic pop
 }
 
 }  // namespace fcalcd

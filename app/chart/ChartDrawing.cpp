@@ -1,10 +1,12 @@
 #include "chart/ChartDrawing.h"
 
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "canvas/CanvasSurface.h"
 #include "chart/CurveRows.h"
 #include "chart/CurveRuns.h"
 #include "chart/CurveSamples.h"
@@ -57,12 +59,14 @@ void DrawDecade(platform::TCanvas& canvas, std::int32_t height, std::int32_t b, 
     }
 }
 
-// Draws the evaluated samples of a run in their order, raising at each
+// Places the evaluated samples of a run in their order, raising at each
 // sample what the curve's steps raise there: a fault of taking the sample
-// before its evaluation, then one of its evaluation, then one of its row.
-void DrawRun(platform::TCanvas& canvas, const CurveSamples& samples, const SampleValues& run,
-             std::int64_t end, const CurveRows& rows, WorkingValues& values,
-             std::int64_t& sampleReached) {
+// before its evaluation, then one of its evaluation, then (in `place`) one
+// of its row.
+template <class Place>
+void PlaceRun(const CurveSamples& samples, const SampleValues& run, std::int64_t end,
+              const CurveRows& rows, WorkingValues& values, std::int64_t& sampleReached,
+              const Place& place) {
     for (std::int64_t k = run.first; k < end; ++k) {
         sampleReached = k;
         if (k == samples.Taken()) {
@@ -73,8 +77,40 @@ void DrawRun(platform::TCanvas& canvas, const CurveSamples& samples, const Sampl
         const auto index = static_cast<std::size_t>(k - run.first);
         if (index == run.values.size())
             std::rethrow_exception(run.fault);
-        canvas.LineTo(samples[k].column, rows.RowOf(run.values[index]));
+        place(samples[k], run.values[index], rows);
     }
+}
+
+// The curve's three steps, once its scale is computed: the table of
+// abscissas and columns, kept from one drawing to the next; the evaluations,
+// a run of samples at a time; the places of each run, in the samples'
+// order, through place(sample, value, rows).
+template <class Place>
+void FollowCurve(QSize size, const PlotSettings& settings, const std::string& framedFormula,
+                 std::uint8_t formulaError, std::int64_t sampleLimit, WorkingValues& values,
+                 std::int64_t& sampleReached, const CurvePacing& pacing, const Place& place) {
+    const auto samples =
+        CurveSamplesFor(settings.decades, settings.startDecade, values.pixelsPerLnUnit);
+    const std::int64_t end =
+        sampleLimit < 0 ? samples->Total() : std::min(sampleLimit, samples->Total());
+    const CurveRows rows(size.height(), settings.yFullScale);
+    // When every row faults, the first evaluation is the only one made.
+    const bool alwaysFaults = rows.AlwaysFaults();
+    const std::int64_t runLength = alwaysFaults ? 1 : kEvaluationRun;
+    CurveRuns runs(framedFormula, formulaError, *samples, end, runLength,
+                   alwaysFaults ? 0 : pacing.workers);
+
+    for (std::int64_t first = 0; first < end; first += runLength) {
+        const SampleValues* run = runs.Await(
+            first, [&] { return pacing.watcher == nullptr || pacing.watcher->GoOn(first, end); });
+        if (run == nullptr) {
+            sampleReached = first;
+            return;
+        }
+        PlaceRun(*samples, *run, std::min(end, first + runLength), rows, values, sampleReached,
+                 place);
+    }
+    sampleReached = end;
 }
 
 }  // namespace
@@ -117,9 +153,6 @@ void DrawLogGrid(platform::TCanvas& canvas, QSize size, const PlotSettings& sett
     }
 }
 
-// Three steps: the table of abscissas and columns, kept from one drawing to
-// the next; the evaluations, a run of samples at a time; the rows and the
-// lines of each run, in the samples' order.
 void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
                const std::string& framedFormula, std::uint8_t formulaError,
                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
@@ -127,27 +160,34 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
     sampleReached = 0;
     ComputeScale(size.width(), settings.decades, values);
     canvas.MoveTo(0, size.height() / 2);
+    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached,
+                pacing, [&](const CurveSample& sample, double value, const CurveRows& rows) {
+                    canvas.LineTo(sample.column, rows.RowOf(value));
+                });
+}
 
-    const auto samples =
-        CurveSamplesFor(settings.decades, settings.startDecade, values.pixelsPerLnUnit);
-    const std::int64_t end =
-        sampleLimit < 0 ? samples->Total() : std::min(sampleLimit, samples->Total());
-    const CurveRows rows(size.height(), settings.yFullScale);
-    // When every row faults, the first evaluation is the only one made.
-    const bool alwaysFaults = rows.AlwaysFaults();
-    const std::int64_t runLength = alwaysFaults ? 1 : kEvaluationRun;
-    CurveRuns runs(framedFormula, formulaError, *samples, end, runLength,
-                   alwaysFaults ? 0 : pacing.workers);
-
-    for (std::int64_t first = 0; first < end; first += runLength) {
-        const SampleValues* run = runs.Await(
-            first, [&] { return pacing.watcher == nullptr || pacing.watcher->GoOn(first, end); });
-        if (run == nullptr) {
-            sampleReached = first;
-            return;
-        }
-        DrawRun(canvas, *samples, *run, std::min(end, first + runLength), rows, values,
-                sampleReached);
-    }
-    sampleReached = end;
+void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
+                const std::string& framedFormula, std::uint8_t formulaError,
+                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
+                const CurvePacing& pacing) {
+    sampleReached = 0;
+    ComputeScale(size.width(), settings.decades, values);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    // A pixel's centre lies half a unit in, as on the canvas's vector surface.
+    QPointF last(0.5, size.height() / 2 + 0.5);
+    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached,
+                pacing, [&](const CurveSample& sample, double value, const CurveRows& rows) {
+                    const Extended column = ExactColumnOf(
+                        platform::Divide(sample.x, settings.startDecade), values.pixelsPerLnUnit);
+                    const QPointF point(static_cast<double>(column) + 0.5,
+                                        rows.ExactRowOf(value) + 0.5);
+                    QLineF shown(last, point);
+                    last = point;
+                    // As on pixels, a line of no length draws nothing.
+                    if (shown.p1() == shown.p2() || !platform::ClipToArea(shown, area))
+                        return;
+                    if (path.elementCount() == 0 || path.currentPosition() != shown.p1())
+                        path.moveTo(shown.p1());
+                    path.lineTo(shown.p2());
+                });
 }

@@ -9,10 +9,13 @@
 
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "canvas/Canvas.h"
 #include "chart/PlotSettings.h"
+
+class QPainterPath;
 
 // The working values of one drawing.
 struct WorkingValues {
@@ -52,6 +55,10 @@ struct CurvePacing {
     CurveWatcher* watcher = nullptr;
 };
 
+// A curve's drawing, handed to whoever paces it: it draws with the pacing
+// given and follows, in sampleReached, the samples as they are taken.
+using CurveStep = std::function<void(const CurvePacing& pacing, std::int64_t& sampleReached)>;
+
 // The curve of a framed formula over the grid of the same settings, its
 // samples evaluated with private copies of `formulaError`. Draws samples
 // [0, sampleLimit), all of them when sampleLimit is negative, with the pen
@@ -64,3 +71,13 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
                const std::string& framedFormula, std::uint8_t formulaError,
                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
                const CurvePacing& pacing = {});
+
+// The same curve as a vector drawing shows it: added to `path`, one line
+// through the exact place of each sample (its column and row before they are
+// rounded, on the grid's scale, a pixel's centre half a unit in), cut to the
+// surface. Takes the same samples, paced alike, and raises the same faults
+// as PlotCurve; what was added before a fault stays in the path.
+void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
+                const std::string& framedFormula, std::uint8_t formulaError,
+                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
+                const CurvePacing& pacing = {});

@@ -5,9 +5,10 @@
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartTexts.h"
+#include "chart/CurveFormula.h"
 #include "chart/CurveRows.h"
+#include "chart/CurveSamples.h"
 #include "chart/PlotScale.h"
-#include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/FloatToStr.h"
 #include "platform/XMath.h"
@@ -24,32 +25,6 @@ QString Number(std::optional<double> value, int digits, char separator) {
     return QString::fromStdString(platform::FormatSignificant(*value, digits, digits, separator));
 }
 
-// The abscissa the grid puts at a column: the inverse of its mapping.
-std::optional<double> AbscissaAt(double startDecade, std::int32_t column,
-                                 std::int32_t pixelsPerLnUnit) {
-    try {
-        return platform::StoreDouble(startDecade *
-                                     platform::Exp(platform::Divide(column, pixelsPerLnUnit)));
-    } catch (const platform::FloatingPointError&) {
-        return std::nullopt;
-    }
-}
-
-// The drawn formula's value at x, as the curve's samples get it: with a copy
-// of the drawing's error byte, nothing when the byte is set or a fault is
-// raised.
-std::optional<double> FormulaAt(const DrawingRecord& drawing, double x) {
-    try {
-        std::uint8_t error = drawing.formulaError;
-        const double value = fcalcd::EvaluateFramed(drawing.framedFormula, error, x);
-        if (error != 0)
-            return std::nullopt;
-        return value;
-    } catch (const platform::FloatingPointError&) {
-        return std::nullopt;
-    }
-}
-
 // The row where the curve's point for f lies, computed as the curve's rows are.
 std::optional<std::int32_t> RowOf(double f, double yFullScale, std::int32_t plotHeight) {
     try {
@@ -59,7 +34,11 @@ std::optional<std::int32_t> RowOf(double f, double yFullScale, std::int32_t plot
     }
 }
 
+// The grid's pixels per unit of ln; 0 where it drew no decade or where
+// its scale cannot be had.
 std::int32_t ScaleOf(const DrawingRecord& drawing, std::int32_t plotWidth) {
+    if (drawing.settings.decades <= 0)
+        return 0;
     try {
         WorkingValues values;
         ComputeScale(plotWidth, drawing.settings.decades, values);
@@ -69,20 +48,72 @@ std::int32_t ScaleOf(const DrawingRecord& drawing, std::int32_t plotWidth) {
     }
 }
 
+// Whether the curve was drawn at the column of abscissa x: the column lies
+// between those of the first and the last sample it drew, which its lines
+// join. A fault before its first sample, in the grid, leaves none drawn.
+bool CurveReaches(const RecordedCurve& curve, const PlotSettings& settings,
+                  std::int32_t pixelsPerLnUnit, double x) {
+    const auto samples = CurveSamplesFor(settings.decades, settings.startDecade, pixelsPerLnUnit);
+    const std::int64_t limit = curve.SampleLimit();
+    const std::int64_t drawn = std::min(limit < 0 ? samples->Total() : limit, samples->Taken());
+    if (drawn <= 0)
+        return false;
+    try {
+        const std::int32_t column =
+            ColumnOf(platform::Divide(x, settings.startDecade), pixelsPerLnUnit);
+        const std::int32_t first = (*samples)[0].column;
+        const std::int32_t last = (*samples)[drawn - 1].column;
+        return std::min(first, last) <= column && column <= std::max(first, last);
+    } catch (const platform::FloatingPointError&) {
+        return false;
+    }
+}
+
 }  // namespace
+
+std::optional<double> AbscissaAt(const DrawingRecord& drawing, std::int32_t plotWidth,
+                                 std::int32_t column) {
+    const std::int32_t pixelsPerLnUnit = ScaleOf(drawing, plotWidth);
+    if (pixelsPerLnUnit == 0)
+        return std::nullopt;
+    try {
+        return platform::StoreDouble(drawing.settings.startDecade *
+                                     platform::Exp(platform::Divide(column, pixelsPerLnUnit)));
+    } catch (const platform::FloatingPointError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> ColumnNearest(const DrawingRecord& drawing, std::int32_t plotWidth,
+                                          double abscissa) {
+    const std::int32_t pixelsPerLnUnit = ScaleOf(drawing, plotWidth);
+    if (pixelsPerLnUnit == 0 || plotWidth <= 0)
+        return std::nullopt;
+    try {
+        const std::int32_t column =
+            ColumnOf(platform::Divide(abscissa, drawing.settings.startDecade), pixelsPerLnUnit);
+        return std::clamp(column, 0, plotWidth - 1);
+    } catch (const platform::FloatingPointError&) {
+        return std::nullopt;
+    }
+}
 
 ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
                        std::int32_t plotHeight, std::int32_t column, std::int32_t row,
-                       char decimalSeparator, std::optional<double> abscissa) {
+                       char decimalSeparator) {
+    // A grid too wide for a whole pixel per unit of ln has nothing to read.
+    if (drawing.settings.decades > 0 && ScaleOf(drawing, plotWidth) == 0)
+        return {};
+    return ReadChartAt(drawing, plotWidth, plotHeight, AbscissaAt(drawing, plotWidth, column), row,
+                       decimalSeparator);
+}
+
+ChartReading ReadChartAt(const DrawingRecord& drawing, std::int32_t plotWidth,
+                         std::int32_t plotHeight, std::optional<double> x, std::int32_t row,
+                         char decimalSeparator) {
     if (drawing.kind == DrawingKind::None)
         return {};
-    const std::int32_t pixelsPerLnUnit = ScaleOf(drawing, plotWidth);
-    if (pixelsPerLnUnit == 0)
-        return {};
-
     const PlotSettings& settings = drawing.settings;
-    const std::optional<double> x =
-        abscissa ? abscissa : AbscissaAt(settings.startDecade, column, pixelsPerLnUnit);
     const bool hasScale = settings.yFullScale != 0;
     const std::int32_t half = plotHeight / 2;
     std::optional<double> y;
@@ -92,41 +123,29 @@ ChartReading ReadChart(const DrawingRecord& drawing, std::int32_t plotWidth,
     ChartReading reading;
     reading.text = QString::fromUtf8(kReadingXY)
                        .arg(Number(x, 6, decimalSeparator), Number(y, 4, decimalSeparator));
-    if (drawing.kind != DrawingKind::GridAndCurve)
-        return reading;
-
-    std::optional<double> f;
-    if (x && hasScale)
-        f = FormulaAt(drawing, *x);
-    reading.text += QString::fromUtf8(kReadingFormula) + Number(f, 6, decimalSeparator);
-    if (f) {
-        const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);
-        if (curveRow && *curveRow >= 0 && *curveRow < plotHeight)
-            reading.curveRow = curveRow;
+    for (const RecordedCurve& curve : drawing.curves) {
+        std::optional<double> f;
+        if (x && hasScale && CurveReaches(curve, settings, ScaleOf(drawing, plotWidth), *x))
+            f = CurveFormula{curve.framedFormula, curve.formulaError}.At(*x);
+        CurveReading& read = reading.curves.emplace_back();
+        read.value = Number(f, 6, decimalSeparator);
+        if (f) {
+            const std::optional<std::int32_t> curveRow = RowOf(*f, settings.yFullScale, plotHeight);
+            if (curveRow && *curveRow >= 0 && *curveRow < plotHeight)
+                read.row = curveRow;
+        }
     }
+    // With more curves their values stand in the legend, each beside its colour.
+    if (reading.curves.size() == 1)
+        reading.text += QString::fromUtf8(kReadingFormula) + reading.curves.front().value;
     return reading;
 }
 
-std::optional<QPoint> PointOfAbscissa(const DrawingRecord& drawing, std::int32_t plotWidth,
-                                      std::int32_t plotHeight, double x) {
-    if (drawing.kind == DrawingKind::None || plotWidth <= 0 || plotHeight <= 0)
-        return std::nullopt;
-    const std::int32_t pixelsPerLnUnit = ScaleOf(drawing, plotWidth);
-    if (pixelsPerLnUnit == 0)
-        return std::nullopt;
-    std::int32_t column = 0;
-    try {
-        column = ColumnOf(platform::Divide(x, drawing.settings.startDecade), pixelsPerLnUnit);
-    } catch (const platform::FloatingPointError&) {
-        return std::nullopt;
-    }
-    std::int32_t row = plotHeight / 2;
-    const std::optional<double> f =
-        drawing.kind == DrawingKind::GridAndCurve ? FormulaAt(drawing, x) : std::nullopt;
-    if (f && drawing.settings.yFullScale != 0) {
-        if (const std::optional<std::int32_t> curveRow =
-                RowOf(*f, drawing.settings.yFullScale, plotHeight))
-            row = *curveRow;
-    }
-    return QPoint(std::clamp(column, 0, plotWidth - 1), std::clamp(row, 0, plotHeight - 1));
+QString StopNotice(const DrawingRecord& drawing) {
+    const std::int64_t total = std::int64_t{drawing.settings.decades} * CurveSamples::kPerDecade;
+    const auto stopped = std::find_if(drawing.curves.begin(), drawing.curves.end(),
+                                      [](const RecordedCurve& curve) { return curve.stopped; });
+    if (stopped == drawing.curves.end() || total <= 0)
+        return {};
+    return QString::fromUtf8(kCurveStoppedAt).arg(stopped->stopSample * 100 / total);
 }

@@ -330,21 +330,6 @@ class KeyPointFinder {
 
 }  // namespace
 
-CurveFormula::CurveFormula(const std::string& framedFormula, std::uint8_t error)
-    : prepared_(fcalcd::PreparedFormula::Prepare(framedFormula)), error_(error) {}
-
-std::optional<double> CurveFormula::At(double x) const {
-    try {
-        std::uint8_t copy = error_;
-        const double value = prepared_->Evaluate(copy, x);
-        if (copy != 0)
-            return std::nullopt;
-        return value;
-    } catch (const platform::FloatingPointError&) {
-        return std::nullopt;
-    }
-}
-
 std::string_view KeyPointName(KeyPointKind kind) { return kNames[static_cast<std::size_t>(kind)]; }
 
 KeyPoints FindKeyPoints(const CurveFormula& formula, std::span<const double> abscissas,

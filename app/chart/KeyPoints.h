@@ -7,33 +7,13 @@
 // the engine gives at the point's X.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "PreparedFormula.h"
-
-// The formula a curve plotted, evaluated as its samples were: each time with
-// a copy of the error byte it was drawn with, on a form of its text prepared
-// once, which gives the values of the text's own reading bit for bit.
-class CurveFormula {
-  public:
-    CurveFormula(const std::string& framedFormula, std::uint8_t error);
-
-    const std::string& Text() const { return prepared_->Text(); }
-    std::uint8_t Error() const { return error_; }
-
-    // F(x); none (a "—") where the copy of the byte comes back set or the
-    // evaluation faults.
-    std::optional<double> At(double x) const;
-
-  private:
-    std::shared_ptr<const fcalcd::PreparedFormula> prepared_;
-    std::uint8_t error_;
-};
+#include "chart/CurveFormula.h"
 
 struct KeyPointSettings {
     double relative = -3;  // R: the band's edges are the crossings of the maximum + R

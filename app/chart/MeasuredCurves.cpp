@@ -9,24 +9,23 @@
 
 namespace {
 
-// The abscissas of samples [0, CurveSampleLimit()) of the table the curve
-// was drawn from: the table of its settings at the chart's scale, the one
-// the drawing keeps.
-std::vector<double> DrawnAbscissas(const DrawingRecord& drawing, std::int32_t plotWidth) {
+// The abscissas of the samples `curve` drew, from the table its settings
+// keep at the chart's scale: samples [0, SampleLimit()), all of them when it
+// ended whole.
+std::vector<double> DrawnAbscissas(const PlotSettings& settings, const RecordedCurve& curve,
+                                   std::int32_t plotWidth) {
     WorkingValues values;
     try {
-        ComputeScale(plotWidth, drawing.settings.decades, values);
+        ComputeScale(plotWidth, settings.decades, values);
     } catch (const platform::FloatingPointError&) {
         return {};  // the grid faulted there, before the curve
     }
-    const auto samples = CurveSamplesFor(drawing.settings.decades, drawing.settings.startDecade,
-                                         values.pixelsPerLnUnit);
-    std::int64_t drawn = drawing.CurveSampleLimit();
-    if (drawn < 0)
-        drawn = drawing.faulted ? 0 : samples->Total();
-    drawn = std::min(drawn, samples->Taken());
+    const auto samples =
+        CurveSamplesFor(settings.decades, settings.startDecade, values.pixelsPerLnUnit);
+    const std::int64_t limit = curve.SampleLimit();
+    const std::int64_t drawn = std::min(limit < 0 ? samples->Total() : limit, samples->Taken());
     std::vector<double> abscissas;
-    abscissas.reserve(static_cast<std::size_t>(drawn));
+    abscissas.reserve(static_cast<std::size_t>(std::max<std::int64_t>(drawn, 0)));
     for (std::int64_t k = 0; k < drawn; ++k)
         abscissas.push_back((*samples)[k].x);
     return abscissas;
@@ -36,9 +35,12 @@ std::vector<double> DrawnAbscissas(const DrawingRecord& drawing, std::int32_t pl
 
 std::vector<CurveToMeasure> CurvesToMeasure(const DrawingRecord& drawing, std::int32_t plotWidth) {
     std::vector<CurveToMeasure> curves;
-    if (drawing.kind == DrawingKind::GridAndCurve)
-        curves.push_back({1, CurveFormula(drawing.framedFormula, drawing.formulaError),
-                          DrawnAbscissas(drawing, plotWidth)});
+    if (drawing.kind != DrawingKind::GridAndCurve)
+        return curves;
+    for (const RecordedCurve& curve : drawing.curves)
+        curves.push_back({static_cast<int>(curves.size()) + 1,
+                          CurveFormula{curve.framedFormula, curve.formulaError},
+                          DrawnAbscissas(drawing.settings, curve, plotWidth)});
     return curves;
 }
 

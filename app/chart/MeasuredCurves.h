@@ -21,9 +21,9 @@ struct CurveToMeasure {
 };
 
 // The curves `drawing` drew on a chart `plotWidth` pixels wide, in the
-// chart's order: the curve of a "Disegna", over samples [0,
-// CurveSampleLimit()) of its table. A curve that never began (its grid
-// faulted) has no samples; a drawing without a curve lists none.
+// chart's order (curva 1 is the first drawn), each over the samples it drew:
+// [0, SampleLimit()) of its table. A curve that never began (its grid
+// faulted) has no samples; a drawing without curves lists none.
 std::vector<CurveToMeasure> CurvesToMeasure(const DrawingRecord& drawing, std::int32_t plotWidth);
 
 struct MeasuredCurve {

@@ -19,7 +19,13 @@ inline double PowerOfTen(std::int32_t b) {
     return platform::StoreDouble(std::pow(platform::Extended{10}, b));
 }
 
+// Where a value whose ratio to the left edge's value is `ratio` lies along
+// the chart, in pixels, before rounding.
+inline platform::Extended ExactColumnOf(platform::Extended ratio, std::int32_t pixelsPerLnUnit) {
+    return platform::Ln(ratio) * pixelsPerLnUnit;
+}
+
 // The column of a value whose ratio to the left edge's value is `ratio`.
 inline std::int32_t ColumnOf(platform::Extended ratio, std::int32_t pixelsPerLnUnit) {
-    return Round32(platform::Ln(ratio) * pixelsPerLnUnit);
+    return Round32(ExactColumnOf(ratio, pixelsPerLnUnit));
 }

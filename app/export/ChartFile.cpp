@@ -54,3 +54,9 @@ QString WriteChartFile(const QString& path, const std::function<bool(QIODevice&)
         return Failure(path, errno, file.errorString());
     return {};
 }
+
+QString WriteChartFile(const QString& path, const QByteArray& bytes) {
+    return WriteChartFile(path, [&](QIODevice& device) {
+        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+    });
+}

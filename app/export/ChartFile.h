@@ -14,3 +14,6 @@ class QIODevice;
 // when it could not make its content. Returns an empty text on success, else
 // why it failed, in Italian words for the common causes.
 QString WriteChartFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+// Writes a chart's file made beforehand; empty bytes are a chart that could
+// not be made.
+QString WriteChartFile(const QString& path, const QByteArray& bytes);

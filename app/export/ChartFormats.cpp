@@ -31,6 +31,13 @@ std::optional<ChartFormat> FormatOfFileName(const QString& fileName, std::option
     return std::nullopt;
 }
 
+ChartFormat FormatForFileName(const QString& fileName, ChartFormat chosen) {
+    const std::optional<ChartFormat> named = FormatOfFileName(fileName);
+    if (!named || SuffixOf(*named) == SuffixOf(chosen))
+        return chosen;
+    return *named;
+}
+
 QString SuffixOf(ChartFormat format) { return QLatin1String(EntryOf(format).suffix); }
 
 QString DialogFilter(const ChartFormatEntry& entry) {

@@ -26,6 +26,11 @@ const ChartFormatEntry& EntryOf(ChartFormat format);
 std::optional<ChartFormat> FormatOfFileName(const QString& fileName,
                                             std::optional<int> scale = std::nullopt);
 
+// The format of a file saved under `fileName` with `chosen` as its type: the
+// one its extension names, at the chosen type's scale where the two share
+// an extension; the chosen type where the name has no extension of ours.
+ChartFormat FormatForFileName(const QString& fileName, ChartFormat chosen);
+
 // The extension of a format's files, without its dot.
 QString SuffixOf(ChartFormat format);
 

@@ -3,15 +3,23 @@
 #include <QString>
 #include <exception>
 
+#include "chart/CurvePalette.h"
 #include "chart/FormulaBytes.h"
 #include "export/ExportTexts.h"
+#include "export/SettingsNumber.h"
 #include "fcalcd.h"
 #include "platform/ErrorBoxText.h"
 #include "platform/StrToNum.h"
 
-const std::string* ValueOf(const CommandLine& line, std::string_view option) {
+const std::vector<std::string>& ValuesOf(const CommandLine& line, std::string_view option) {
+    static const std::vector<std::string> kNone;
     const auto found = line.values.find(option);
-    return found == line.values.end() ? nullptr : &found->second;
+    return found == line.values.end() ? kNone : found->second;
+}
+
+const std::string* ValueOf(const CommandLine& line, std::string_view option) {
+    const std::vector<std::string>& values = ValuesOf(line, option);
+    return values.empty() ? nullptr : &values.front();
 }
 
 int Choice(const CommandLine& line, std::string_view option, int fallback,
@@ -26,15 +34,15 @@ int Choice(const CommandLine& line, std::string_view option, int fallback,
 }
 
 double ReadNumber(const std::string& text) {
-    const char separator = text.find(',') != std::string::npos ? ',' : '.';
-    return platform::StoreDouble(platform::StrToFloat(text, separator));
+    return platform::StoreDouble(ReadSettingsNumber(text));
 }
 
 ChartRequest ReadChartRequest(const CommandLine& line) {
     ChartRequest request;
     request.ticks = Choice(line, "--ticks", 10, {10, 20});
-    if (const std::string* formula = ValueOf(line, "--formula"))
-        request.formula = *formula;
+    request.formulas = ValuesOf(line, "--formula");
+    if (request.formulas.size() > kMostCurves)
+        throw UsageError{TooManyFormulas(request.formulas.size(), kMostCurves)};
     request.decades = ValueOf(line, "--decades");
     request.start = ValueOf(line, "--start");
     request.yscale = ValueOf(line, "--yscale");
@@ -61,19 +69,24 @@ PlotSettings ReadSettings(const ChartRequest& request) {
 RecordedRequest RecordRequest(const ChartRequest& request, std::ostream& errors) {
     RecordedRequest recorded;
     DrawingRecord& drawing = recorded.drawing;
-    drawing.kind = DrawingKind::Grid;
-    if (request.formula) {
-        const std::string formula = FormulaBytes(QString::fromLocal8Bit(*request.formula));
+    drawing.kind = request.formulas.empty() ? DrawingKind::Grid : DrawingKind::GridAndCurve;
+    for (std::size_t i = 0; i < request.formulas.size(); ++i) {
+        const QString typed = QString::fromLocal8Bit(request.formulas[i]);
+        const std::string formula = FormulaBytes(typed);
         std::uint8_t error = 0;
         fcalcd::CheckFormula(formula, error);
         if (error != 0) {
-            recorded.status =
-                Fail(errors, FormulaRefusedAt(fcalcd::FormulaErrorPosition(formula) + 1),
-                     kFormulaRefusedStatus);
+            const std::size_t position = fcalcd::FormulaErrorPosition(formula) + 1;
+            recorded.status = Fail(errors,
+                                   request.formulas.size() == 1 ? FormulaRefusedAt(position)
+                                                                : FormulaRefusedAt(position, i + 1),
+                                   kFormulaRefusedStatus);
             return recorded;
         }
-        drawing.kind = DrawingKind::GridAndCurve;
-        drawing.framedFormula = fcalcd::FramedFormula;
+        RecordedCurve& curve = drawing.curves.emplace_back();
+        curve.framedFormula = fcalcd::FramedFormula;
+        curve.typedFormula = typed.toStdString();
+        curve.colour = i;
     }
     recorded.status = Converted(errors, [&] { drawing.settings = ReadSettings(request); });
     return recorded;

@@ -1,16 +1,16 @@
 #pragma once
 
 // The chart a command line asks for, read as the window reads its boxes and
-// its formula: the commands that draw it or measure it without a window
+// its formulas: the commands that draw it or measure it without a window
 // share this reading, its usage errors and its exit statuses.
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/DrawingRecord.h"
 #include "export/CommandLine.h"
@@ -24,7 +24,10 @@ struct UsageError {
     std::string problem;
 };
 
-// The value of an option given; none when it was not given.
+// Every value given to an option, none when it is not given.
+const std::vector<std::string>& ValuesOf(const CommandLine& line, std::string_view option);
+
+// The value of an option given once, if it is given.
 const std::string* ValueOf(const CommandLine& line, std::string_view option);
 
 // A value that must be one of a few numbers: `fallback` when the option was
@@ -32,14 +35,13 @@ const std::string* ValueOf(const CommandLine& line, std::string_view option);
 int Choice(const CommandLine& line, std::string_view option, int fallback,
            std::initializer_list<int> allowed);
 
-// A number as a settings box reads it, with a point or a comma before the
-// fraction, so that a script need not know the user's locale. Raises what
-// the box's conversion raises.
+// A settings number, rounded to a double as the window stores it. Raises
+// what the box's conversion raises.
 double ReadNumber(const std::string& text);
 
-// The chart's formula and settings as the command line gives them.
+// The chart's formulas and settings as the command line gives them.
 struct ChartRequest {
-    std::optional<std::string> formula;
+    std::vector<std::string> formulas;     // the curves', in their order
     const std::string* decades = nullptr;  // the settings' texts as given, if given
     const std::string* start = nullptr;
     const std::string* yscale = nullptr;
@@ -47,14 +49,16 @@ struct ChartRequest {
 };
 
 // Reads --formula, --decades, --start, --yscale and --ticks; raises
-// UsageError for a number of ticks other than 10 or 20.
+// UsageError for a number of ticks other than 10 or 20 and for more formulas
+// than a chart has curves.
 ChartRequest ReadChartRequest(const CommandLine& line);
 
 // The drawing the request asks for, recorded as the window's commands
-// record theirs: the formula checked as "Inserisci F(x)" checks it, the
-// settings converted in the boxes' order as "Inserisci  X, Y" converts them.
-// Where either fails, its message goes to `errors` and `status` tells the
-// exit status.
+// record theirs: each formula checked as "Inserisci F(x)" checks it and
+// added as "Disegna" and then "Sovrapponi" add them, each in the next
+// colour, the settings converted in the boxes' order as "Inserisci  X, Y"
+// converts them. Where either fails, its message goes to `errors` and
+// `status` tells the exit status.
 struct RecordedRequest {
     DrawingRecord drawing;
     int status = 0;

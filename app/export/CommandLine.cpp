@@ -2,22 +2,26 @@
 
 #include <algorithm>
 
+#include "export/ExportCommand.h"
 #include "export/ExportTexts.h"
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--help"},
-        {"--version"},
-        {"--export", true},
-        {"--formula", true},
-        {"--decades", true},
-        {"--start", true},
-        {"--yscale", true},
-        {"--ticks", true},
-        {"--scale", true, "--export"},
-        {"--points"},
-        {"--relative", true, "--points"},
-        {"--level", true, "--points"},
+        {"--help", false, "", "mostra questo aiuto ed esce"},
+        {"--version", false, "", "mostra la versione del programma ed esce"},
+        {"--export", true, "FILE", "disegna nel FILE (.png, .svg, .pdf) senza aprire la finestra"},
+        {"--points", false, "", "scrive i punti notevoli delle curve senza aprire la finestra"},
+        {"--formula", true, "TESTO", "una curva per formula, fino a 7; vuole anche --yscale", true},
+        {"--decades", true, "N", "il numero di decadi (2)"},
+        {"--start", true, "S", "la decade iniziale (0,1)"},
+        {"--yscale", true, "Y", "il fondo scala Y (0)"},
+        {"--ticks", true, "10|20", "le tacche dell'asse Y (10)"},
+        {"--scale", true, "1|2|4", "ingrandisce i 600 x 400 pixel di un PNG (1)", false,
+         "--export"},
+        {"--relative", true, "R", "la banda dove la curva scende di R sotto il massimo (-3)", false,
+         "--points"},
+        {"--level", true, "A", "il livello di cui trovare gli attraversamenti (0)", false,
+         "--points"},
     };
     return options;
 }
@@ -49,7 +53,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         const OptionSpec* option = argument.starts_with("--") ? Find(options, name) : nullptr;
         if (!option)
             return Misuse(UnknownArgument(argument));
-        if (line.values.contains(name))
+        if (line.values.contains(name) && !option->repeatable)
             return Misuse(OptionGivenTwice(std::string(name)));
         std::string value;
         if (equals != std::string::npos) {
@@ -61,7 +65,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                 return Misuse(OptionValueMissing(std::string(name)));
             value = arguments[++i];
         }
-        line.values.emplace(name, std::move(value));
+        line.values[std::string(name)].push_back(std::move(value));
     }
     if (line.values.contains("--help"))
         line.action = StartAction::ShowHelp;
@@ -94,6 +98,35 @@ std::string OptionWithoutItsCommand(std::string_view option,
 }
 
 std::string UsageText() { return kUsage; }
+
+std::string HelpText(const std::vector<OptionSpec>& options) {
+    const auto shown = [](const OptionSpec& option) {
+        return std::string(option.name) +
+               (option.argument.empty() ? "" : " " + std::string(option.argument));
+    };
+    std::size_t column = 0;
+    for (const OptionSpec& option : options)
+        if (!option.meaning.empty())
+            column = std::max(column, shown(option).size());
+
+    std::string help = std::string(kHelpIntro) + "\n" + kHelpOptions + "\n";
+    for (const OptionSpec& option : options)
+        if (!option.meaning.empty())
+            help += "  " + shown(option) + std::string(column + 2 - shown(option).size(), ' ') +
+                    std::string(option.meaning) + "\n";
+    const std::pair<int, const char*> statuses[] = {
+        {0, kExitDone},
+        {kExportFailedStatus, kExitNotWritten},
+        {kFormulaRefusedStatus, kExitFormulaRefused},
+        {kUsageExitStatus, kExitMisuse},
+    };
+    help += std::string("\n") + kHelpExitStatuses + "\n";
+    for (const auto& [status, meaning] : statuses) {
+        const std::string number = std::to_string(status);
+        help += "  " + number + std::string(4 - number.size(), ' ') + meaning + "\n";
+    }
+    return help;
+}
 
 std::string MisuseText(const std::string& problem) {
     return "varnek: " + problem + ". " + UsageText();

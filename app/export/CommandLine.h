@@ -10,10 +10,14 @@
 #include <vector>
 
 // An option the program knows: "--name" alone, or "--name VALUE" and
-// "--name=VALUE" when it takes a value.
+// "--name=VALUE" when it takes a value; given once, or as often as wanted
+// when it is repeatable. The help lists it once it has a meaning.
 struct OptionSpec {
     std::string_view name;  // with its leading "--"
     bool takesValue = false;
+    std::string_view argument = {};  // what the value stands for, in the help
+    std::string_view meaning = {};   // in the help: Italian, lower case, no full stop
+    bool repeatable = false;
     std::string_view onlyWith = {};  // the one command it serves, if it serves one alone
 };
 
@@ -21,8 +25,9 @@ enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Export, Points, Misu
 
 struct CommandLine {
     StartAction action = StartAction::OpenWindow;
-    // The options given, by name, with their values ("" for one that takes none).
-    std::map<std::string, std::string, std::less<>> values;
+    // The options given, by name, with their values in the order given (""
+    // for one that takes none); only a repeatable option has more than one.
+    std::map<std::string, std::vector<std::string>, std::less<>> values;
     std::string problem;  // what was wrong, for Misuse
 };
 
@@ -42,6 +47,9 @@ std::string OptionWithoutItsCommand(std::string_view option,
 
 // One paragraph on how to start the program.
 std::string UsageText();
+// What --help shows: how to start the program, then each option with a
+// meaning on a line of its own, then the exit statuses.
+std::string HelpText(const std::vector<OptionSpec>& options = KnownOptions());
 // A command line's problem as the program reports it, the usage after it.
 std::string MisuseText(const std::string& problem);
 std::string VersionText();

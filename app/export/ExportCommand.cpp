@@ -35,7 +35,7 @@ ExportRequest ReadRequest(const CommandLine& line) {
     request.file = QString::fromLocal8Bit(file);
     request.format = FormatOf(file, Choice(line, "--scale", 1, {1, 2, 4}));
     request.chart = ReadChartRequest(line);
-    if (request.chart.formula && !request.chart.yscale)
+    if (!request.chart.formulas.empty() && !request.chart.yscale)
         throw UsageError{kFormulaWantsYScale};
     return request;
 }
@@ -53,15 +53,13 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
     const RecordedRequest recorded = RecordRequest(request.chart, errors);
     if (recorded.status != 0)
         return recorded.status;
-    const DrawingRecord& drawing = recorded.drawing;
 
-    // A fault ends the drawing as it ends "Disegna"; here nothing is written.
-    const RenderedChart chart = RenderChart(drawing, 1);
+    // A fault ends the drawing made for the file as it ends "Disegna", at
+    // the file's own size; then nothing is written.
+    const ChartBytes chart = MakeChart(request.format, recorded.drawing);
     if (chart.fault)
         return Fail(errors, platform::ErrorBoxText(*chart.fault), kExportFailedStatus);
-    const QString failure = WriteChartFile(request.file, [&](QIODevice& device) {
-        return WriteChart(device, request.format, chart.image, drawing);
-    });
+    const QString failure = WriteChartFile(request.file, chart.bytes);
     if (!failure.isEmpty())
         return Fail(errors, failure.toStdString(), kExportFailedStatus);
     return 0;

@@ -10,7 +10,6 @@
 #include "export/CommandLine.h"
 
 // Runs the export a command line asks for (StartAction::Export), with a
-// QGuiApplication in place, and gives its exit status (ChartRequest.h).
-// Messages go to `errors`; on any failure an existing file is left as it
-// was.
+// QGuiApplication in place, and gives its exit status (ChartRequest.h). Messages go to `errors`; on
+// any failure an existing file is left as it was.
 int RunExport(const CommandLine& line, std::ostream& errors);

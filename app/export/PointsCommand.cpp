@@ -1,6 +1,5 @@
 #include "export/PointsCommand.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <string>
@@ -10,54 +9,55 @@
 #include "chart/CurveValues.h"
 #include "chart/MeasuredCurves.h"
 #include "export/ChartExport.h"
+#include "export/DoubleText.h"
 #include "export/ExportTexts.h"
 #include "fcalcd.h"
 #include "platform/ErrorBoxText.h"
 
 namespace {
 
-// %.17g in any locale.
-std::string Number(double value) {
-    char text[32];
-    const auto written =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, 17);
-    return std::string(text, written.ptr);
-}
-
-// Marks in the record where its drawing on the design's chart ends, and
-// gives the fault's message: a fault of the grid ends it before the curve
-// begins, a fault of taking or evaluating a sample ends the curve there. The
-// rows the values fall on play no part: the points do not depend on the Y
-// scale, which may be left out.
-std::optional<std::string> MarkWhereTheDrawingEnds(DrawingRecord& drawing) {
+// Marks in the record where the drawing of each of its curves on the
+// design's chart ends, and gives the first fault's message: a fault of the
+// grid ends every curve before it begins, a fault of taking or evaluating a
+// sample ends its curve there. The rows the values fall on play no part: the
+// points do not depend on the Y scale, which may be left out.
+std::optional<std::string> MarkWhereTheCurvesEnd(DrawingRecord& drawing) {
     DrawingRecord grid = drawing;
     grid.kind = DrawingKind::Grid;
+    grid.curves.clear();
     if (std::optional<std::string> fault = RenderChart(grid, 1).fault) {
         drawing.faulted = true;
+        for (RecordedCurve& curve : drawing.curves)
+            curve.MarkFault(-1);
         return fault;
     }
     WorkingValues values;
     ComputeScale(kChartSize.width(), drawing.settings.decades, values);
     const auto samples = CurveSamplesFor(drawing.settings.decades, drawing.settings.startDecade,
                                          values.pixelsPerLnUnit);
-    SampleValues evaluated;
-    EvaluateSamples(*fcalcd::PreparedFormula::Prepare(drawing.framedFormula), drawing.formulaError,
-                    *samples, 0, samples->Taken(), evaluated);
-    if (evaluated.fault) {
-        drawing.faulted = true;
-        drawing.faultSample = static_cast<std::int64_t>(evaluated.values.size());
-        try {
-            std::rethrow_exception(evaluated.fault);
-        } catch (const std::exception& fault) {
-            return fault.what();
+    std::optional<std::string> first;
+    for (RecordedCurve& curve : drawing.curves) {
+        std::optional<std::string> fault;
+        SampleValues evaluated;
+        EvaluateSamples(*fcalcd::PreparedFormula::Prepare(curve.framedFormula), curve.formulaError,
+                        *samples, 0, samples->Taken(), evaluated);
+        if (evaluated.fault) {
+            curve.MarkFault(static_cast<std::int64_t>(evaluated.values.size()));
+            try {
+                std::rethrow_exception(evaluated.fault);
+            } catch (const std::exception& error) {
+                fault = error.what();
+            }
+        } else if (const auto& sampling = samples->SamplingFault()) {
+            curve.MarkFault(samples->Taken());
+            fault = platform::FloatingPointError(sampling->fault).what();
+        }
+        if (fault && !first) {
+            drawing.faulted = true;
+            first = fault;
         }
     }
-    if (const auto& fault = samples->SamplingFault()) {
-        drawing.faulted = true;
-        drawing.faultSample = samples->Taken();
-        return platform::FloatingPointError(fault->fault).what();
-    }
-    return std::nullopt;
+    return first;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ int RunPoints(const CommandLine& line, std::ostream& out, std::ostream& errors) 
     ChartRequest request;
     try {
         request = ReadChartRequest(line);
-        if (!request.formula)
+        if (request.formulas.empty())
             throw UsageError{kPointsWantFormula};
     } catch (const UsageError& error) {
         errors << MisuseText(error.problem);
@@ -86,8 +86,8 @@ int RunPoints(const CommandLine& line, std::ostream& out, std::ostream& errors) 
         return converted;
 
     DrawingRecord& drawing = recorded.drawing;
-    const std::optional<std::string> fault = MarkWhereTheDrawingEnds(drawing);
-    out << PointTable(MeasureCurves(drawing, kChartSize.width(), settings), Number);
+    const std::optional<std::string> fault = MarkWhereTheCurvesEnd(drawing);
+    out << PointTable(MeasureCurves(drawing, kChartSize.width(), settings), DoubleText);
     out.flush();
     if (fault)
         return Fail(errors, platform::ErrorBoxText(*fault), kExportFailedStatus);

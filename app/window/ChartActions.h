@@ -2,9 +2,11 @@
 
 // Copying and saving the chart: "Copia grafico" (Ctrl+C outside an edit
 // box) puts the retained image on the clipboard; "Salva grafico…" (Ctrl+S)
-// asks for a file and writes the chart in the chosen format. Both sit in the
-// chart's context menu and are off until something is drawn, and while a
-// drawing runs. The menu offers the chart's other commands after them.
+// asks for a file and writes the chart in the format its name asks for. A
+// chart made again for the file is drawn through the drawing session, with
+// its progress and its stop; a stopped one, or one a fault ended, writes
+// nothing. Both sit in the chart's context menu and are off until something
+// is drawn, and while a drawing runs.
 
 #include <QList>
 #include <QObject>
@@ -12,9 +14,9 @@
 #include <functional>
 #include <optional>
 
-#include "chart/DrawingRecord.h"
 #include "export/ChartExport.h"
 
+class DrawingSession;
 class QAction;
 class QWidget;
 
@@ -37,18 +39,19 @@ class ChartActions : public QObject {
     using FileChooser =
         std::function<std::optional<ChartFileChoice>(QWidget* parent, const QString& folder)>;
 
-    ChartActions(QWidget* window, platform::TPaintBox* chart, const DrawingRecord& drawing);
+    // Saves the record of `session`'s last drawing.
+    ChartActions(QWidget* window, platform::TPaintBox* chart, DrawingSession& session);
 
     QAction* Copy() const { return copy_; }
     QAction* Save() const { return save_; }
 
-    // Adds another chart command to the chart's context menu, after these.
-    void Offer(QAction* action);
-    // The context menu's commands, in its order.
-    QList<QAction*> MenuActions() const;
-
     // Off before the first drawing and while one runs.
     void SetAvailable(bool available);
+    // Adds another of the window's chart commands to the chart's context
+    // menu, after these two.
+    void AddToMenu(QAction* action);
+    // The commands added, in the menu's order.
+    const QList<QAction*>& AddedToMenu() const { return more_; }
     void SetFileChooser(FileChooser chooser);
 
   private:
@@ -56,10 +59,10 @@ class ChartActions : public QObject {
     void SaveChart();
 
     platform::TPaintBox* chart_;
-    const DrawingRecord& drawing_;
+    DrawingSession& session_;
     QAction* copy_;
     QAction* save_;
-    QList<QAction*> offered_;
+    QList<QAction*> more_;
     FileChooser chooser_;
     QString folder_;  // where the last file went, for this session
 };

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "chart/ChartReading.h"
 #include "platform/FormatSettings.h"
@@ -29,9 +32,9 @@ class ChartReadout::Marker : public QWidget {
         setGeometry(chart->rect());
     }
 
-    void Mark(std::optional<QPoint> column, std::optional<std::int32_t> curveRow) {
+    void Mark(std::optional<QPoint> column, std::vector<std::int32_t> curveRows = {}) {
         column_ = column ? std::optional<int>(column->x()) : std::nullopt;
-        curveRow_ = curveRow;
+        curveRows_ = std::move(curveRows);
         update();
     }
 
@@ -47,19 +50,18 @@ class ChartReadout::Marker : public QWidget {
         painter.setPen(pen);
         const qreal x = *column_ + 0.5;
         painter.drawLine(QPointF(x, 0), QPointF(x, height() * ratio));
-        if (curveRow_) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            pen.setStyle(Qt::SolidLine);
-            pen.setWidthF(std::max<qreal>(1, ratio));
-            painter.setPen(pen);
-            const qreal r = kRingRadius * ratio;
-            painter.drawEllipse(QPointF(x, *curveRow_ + 0.5), r, r);
-        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        pen.setStyle(Qt::SolidLine);
+        pen.setWidthF(std::max<qreal>(1, ratio));
+        painter.setPen(pen);
+        const qreal r = kRingRadius * ratio;
+        for (const std::int32_t row : curveRows_)
+            painter.drawEllipse(QPointF(x, row + 0.5), r, r);
     }
 
   private:
     std::optional<int> column_;
-    std::optional<std::int32_t> curveRow_;
+    std::vector<std::int32_t> curveRows_;  // where each curve passes on the chart
 };
 
 ChartReadout::ChartReadout(platform::TPaintBox* chart, QLabel* label, const DrawingRecord& drawing)
@@ -71,30 +73,32 @@ ChartReadout::ChartReadout(platform::TPaintBox* chart, QLabel* label, const Draw
 
 void ChartReadout::DrawingChanged() {
     pinned_ = false;
-    const QPoint cursor = chart_->mapFromGlobal(QCursor::pos());
-    if (chart_->underMouse() && chart_->rect().contains(cursor))
-        PointAt(cursor);
-    else
-        MoveTo(std::nullopt);
+    MoveTo(UnderPointer());
 }
 
 void ChartReadout::SetDrawing(bool running) {
     off_ = running;
-    if (running) {
-        pinned_ = false;
-        MoveTo(std::nullopt);
-    }
+    Show();
 }
 
 void ChartReadout::PinAt(double x) {
-    if (off_)
+    const QSize size(chart_->Width(), chart_->Height());
+    const std::optional<std::int32_t> column = ColumnNearest(drawing_, size.width(), x);
+    if (off_ || !column || size.isEmpty())
         return;
-    const std::optional<QPoint> point =
-        PointOfAbscissa(drawing_, chart_->Width(), chart_->Height(), x);
-    if (!point)
-        return;
+    std::int32_t row = size.height() / 2;
+    const ChartReading reading =
+        ReadChartAt(drawing_, size.width(), size.height(), x, row, platform::DecimalSeparator);
+    for (const CurveReading& curve : reading.curves)
+        if (curve.row) {
+            row = *curve.row;
+            break;
+        }
     pinned_ = true;
-    MoveTo(point, x);
+    point_ = QPoint(*column, row);
+    pointOn_ = size;
+    pinnedAbscissa_ = x;
+    Show();
 }
 
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
@@ -128,18 +132,30 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// A position in the widget's logical pixels, read as the device pixel under it.
+// A position in the widget's logical pixels, read as the device pixel under
+// it; a point off the chart lets go of the marker.
 void ChartReadout::PointAt(const QPointF& position) {
-    const qreal ratio = chart_->devicePixelRatioF();
+    const std::optional<QPoint> device = DeviceAt(position);
+    if (!device)
+        pinned_ = false;
+    MoveTo(device);
+}
+
+std::optional<QPoint> ChartReadout::DeviceAt(const QPointF& position) const {
+    const qreal ratio = chart_->DeviceRatio();
     const QPoint device(static_cast<int>(std::floor(position.x() * ratio)),
                         static_cast<int>(std::floor(position.y() * ratio)));
     if (device.x() < 0 || device.y() < 0 || device.x() >= chart_->Width() ||
-        device.y() >= chart_->Height()) {
-        pinned_ = false;
-        MoveTo(std::nullopt);
-        return;
-    }
-    MoveTo(device);
+        device.y() >= chart_->Height())
+        return std::nullopt;
+    return device;
+}
+
+std::optional<QPoint> ChartReadout::UnderPointer() const {
+    const QPoint cursor = chart_->mapFromGlobal(QCursor::pos());
+    if (chart_->underMouse() && chart_->rect().contains(cursor))
+        return DeviceAt(cursor);
+    return std::nullopt;
 }
 
 bool ChartReadout::HandleKey(int key) {
@@ -170,18 +186,68 @@ bool ChartReadout::HandleKey(int key) {
     return true;
 }
 
-void ChartReadout::MoveTo(std::optional<QPoint> point, std::optional<double> abscissa) {
+// A new point read at a device column; pinned, it holds that column's
+// abscissa.
+void ChartReadout::MoveTo(std::optional<QPoint> point) {
     point_ = point;
-    abscissa_ = abscissa;
+    pointOn_ = QSize(chart_->Width(), chart_->Height());
+    pinnedAbscissa_ = std::nullopt;
+    if (pinned_ && point_)
+        pinnedAbscissa_ = AbscissaAt(drawing_, pointOn_.width(), point_->x());
     Show();
 }
 
+// The chart was drawn again at another pixel density since the point was
+// read: a pinned marker stands at the column nearest its abscissa, on the
+// row at the same height, a point under the pointer is read there anew.
+void ChartReadout::FitToChart() {
+    const QSize size(chart_->Width(), chart_->Height());
+    if (!point_ || pointOn_ == size || pointOn_.isEmpty() || size.isEmpty())
+        return;
+    const QSize from = std::exchange(pointOn_, size);
+    if (!pinned_) {
+        point_ = UnderPointer();
+        return;
+    }
+    const auto scaled = [](int at, int was, int is) {
+        return static_cast<int>(std::int64_t{at} * is / was);
+    };
+    std::optional<std::int32_t> column;
+    if (pinnedAbscissa_)
+        column = ColumnNearest(drawing_, size.width(), *pinnedAbscissa_);
+    point_ = QPoint(column ? *column : scaled(point_->x(), from.width(), size.width()),
+                    scaled(point_->y(), from.height(), size.height()));
+}
+
 void ChartReadout::Show() {
-    ChartReading reading;
-    if (point_)
-        reading = ReadChart(drawing_, chart_->Width(), chart_->Height(), point_->x(), point_->y(),
-                            platform::DecimalSeparator, abscissa_);
+    if (off_) {
+        label_->clear();
+        marker_->Mark(std::nullopt);
+        emit curveValuesRead({});
+        return;
+    }
+    FitToChart();
+    if (!point_) {
+        label_->setText(StopNotice(drawing_));
+        marker_->Mark(std::nullopt);
+        emit curveValuesRead({});
+        return;
+    }
+    const char separator = platform::DecimalSeparator;
+    const ChartReading reading = pinnedAbscissa_
+                                     ? ReadChartAt(drawing_, chart_->Width(), chart_->Height(),
+                                                   pinnedAbscissa_, point_->y(), separator)
+                                     : ReadChart(drawing_, chart_->Width(), chart_->Height(),
+                                                 point_->x(), point_->y(), separator);
     label_->setText(reading.text);
     const bool shown = !reading.text.isEmpty();
-    marker_->Mark(shown ? point_ : std::nullopt, reading.curveRow);
+    std::vector<std::int32_t> rows;
+    QStringList values;
+    for (const CurveReading& curve : reading.curves) {
+        if (curve.row)
+            rows.push_back(*curve.row);
+        values << curve.value;
+    }
+    marker_->Mark(shown ? point_ : std::nullopt, std::move(rows));
+    emit curveValuesRead(values);
 }

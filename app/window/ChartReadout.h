@@ -2,13 +2,19 @@
 
 // Reading values off the chart: while the pointer is over the paint box, a
 // label shows the abscissa, the ordinate and the drawn formula's value at
-// that column, and a marker (a dotted line through the column, a ring where
-// the curve passes) is painted over the chart without touching its image.
+// that column (each curve's goes to the legend), and a marker (a dotted line
+// through the column, a ring where each curve passes) is painted over the
+// chart without touching its image.
 // A click pins the marker; the arrow keys, Home and End then move it, and
-// Escape or another click lets it go.
+// Escape or another click lets it go. A pinned marker holds its abscissa,
+// so that it reads the same X on the chart drawn again at another pixel
+// density. With no point read, the label tells where a curve its user
+// stopped ends.
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -31,18 +37,26 @@ class ChartReadout : public QObject {
     // A new drawing lets go of a pinned marker and reads the point again.
     void DrawingChanged();
     // While a drawing runs the readout is off: it shows nothing and reads
-    // nothing, and its drawing's end turns it on again.
+    // nothing, and its drawing's end turns it on again, where it was on a
+    // chart of another density too.
     void SetDrawing(bool running);
 
     // Pins the marker at abscissa x itself, not at a column's: the label
-    // reads x and the drawn formula's value there, and the ring stands on
-    // the curve's row for that value. Moving the marker afterwards reads
-    // columns again.
+    // reads x, and each curve drawn there its exact value at x; the marker
+    // stands at the column nearest x, its Y on the first curve that passes
+    // there. Moving the marker afterwards reads columns again.
     void PinAt(double x);
 
     bool Pinned() const { return pinned_; }
     // The marked point in device pixels, when there is one.
     std::optional<QPoint> MarkedPoint() const { return point_; }
+    // The abscissa a pinned marker holds.
+    std::optional<double> PinnedAbscissa() const { return pinnedAbscissa_; }
+
+  signals:
+    // Each curve's value at the marked column, in the chart's order; none
+    // while nothing is read.
+    void curveValuesRead(const QStringList& values);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +65,10 @@ class ChartReadout : public QObject {
     class Marker;
 
     void PointAt(const QPointF& position);
-    void MoveTo(std::optional<QPoint> point, std::optional<double> abscissa = std::nullopt);
+    std::optional<QPoint> DeviceAt(const QPointF& position) const;
+    std::optional<QPoint> UnderPointer() const;
+    void MoveTo(std::optional<QPoint> point);
+    void FitToChart();
     bool HandleKey(int key);
     void Show();
 
@@ -60,7 +77,8 @@ class ChartReadout : public QObject {
     const DrawingRecord& drawing_;
     Marker* marker_;
     std::optional<QPoint> point_;
-    std::optional<double> abscissa_;  // read at point_ in place of its column's
+    QSize pointOn_;  // the chart's size in device pixels where point_ was read
     bool pinned_ = false;
+    std::optional<double> pinnedAbscissa_;
     bool off_ = false;
 };

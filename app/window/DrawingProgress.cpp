@@ -108,6 +108,7 @@ void DrawingProgress::Begin() {
     stopped_ = false;
     answered_ = false;
     answeredAt_ = 0;
+    drawn_ = 0;
     panel_->SetPercent(0);
     clock_.start();
     qApp->installEventFilter(this);
@@ -128,6 +129,7 @@ void DrawingProgress::Stop() {
 }
 
 bool DrawingProgress::GoOn(std::int64_t drawn, std::int64_t total) {
+    drawn_ = drawn;
     if (!running_ || stopped_)
         return !stopped_;
     const qint64 now = clock_.elapsed();

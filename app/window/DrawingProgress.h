@@ -34,6 +34,8 @@ class DrawingProgress : public QObject, public CurveWatcher {
     bool Stopped() const { return stopped_; }
 
     bool GoOn(std::int64_t drawn, std::int64_t total) override;
+    // The samples the running or last drawing had drawn when it last asked.
+    std::int64_t Drawn() const { return drawn_; }
 
     // How long a drawing runs before the panel shows; 300 ms unless set.
     void SetShowAfter(int milliseconds) { showAfter_ = milliseconds; }
@@ -52,6 +54,7 @@ class DrawingProgress : public QObject, public CurveWatcher {
     bool running_ = false;
     bool stopped_ = false;
     bool answered_ = false;  // events were handled during this drawing
+    std::int64_t drawn_ = 0;
     QElapsedTimer clock_;
     qint64 answeredAt_ = 0;
     int showAfter_ = 300;

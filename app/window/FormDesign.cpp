@@ -66,7 +66,7 @@ struct ButtonDesign {
     const char* name;
     QRect geometry;
     const char* caption;
-    Look look = {};
+    bool bold = false;  // the buttons differ in nothing else of their look
 };
 
 struct EditDesign {
@@ -211,12 +211,11 @@ const LabelDesign kLabels[] = {
 
 const ButtonDesign kButtons[] = {
     {&F::btnAssiLog, "btnAssiLog", {8, 40, 97, 25}, "Disegna Assi Log"},
-    {&F::btnInserisciF, "btnInserisciF", {8, 96, 99, 33}, "Inserisci F(x)", kBold},
-    {&F::btnCoordinate, "btnCoordinate", {8, 352, 97, 33}, "Inserisci  X, Y", kBold},
-    {&F::BtnDisegna, "BtnDisegna", {8, 400, 97, 33}, "Disegna", kBold},
+    {&F::btnInserisciF, "btnInserisciF", {8, 96, 99, 33}, "Inserisci F(x)", true},
+    {&F::btnCoordinate, "btnCoordinate", {8, 352, 97, 33}, "Inserisci  X, Y", true},
+    {&F::BtnDisegna, "BtnDisegna", {8, 400, 97, 33}, "Disegna", true},
     {&F::BtnCancella, "BtnCancella", {8, 440, 97, 25}, "Cancella"},
-    {&F::BtnEsci, "BtnEsci", {8, 472, 97, 25}, "Esci", kBold},
-    {&F::btnPuntiNotevoli, "btnPuntiNotevoli", {568, 540, 90, 25}, "Punti notevoli"},
+    {&F::BtnEsci, "BtnEsci", {8, 472, 97, 25}, "Esci", true},
 };
 
 const EditDesign kEdits[] = {
@@ -294,16 +293,6 @@ QLabel* MakeLabel(QWidget* parent, const LabelDesign& design) {
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design) {
-    auto* button = new QPushButton(QString::fromUtf8(design.caption), parent);
-    button->setObjectName(QLatin1String(design.name));
-    button->setGeometry(design.geometry);
-    ApplyLook(button, design.look);
-    CondenseToFit(button, button->text(), CaptionRoom(button));
-    PressOnEnter(button);
-    return button;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const EditDesign& design) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(design.name));
@@ -364,6 +353,17 @@ void SetTabOrder(const DesignedControls& form) {
 
 }  // namespace
 
+QPushButton* MakePushButton(QWidget* parent, const char* name, const QRect& geometry,
+                            const char* caption, bool bold) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    ApplyLook(button, bold ? kBold : Look{});
+    CondenseToFit(button, button->text(), CaptionRoom(button));
+    PressOnEnter(button);
+    return button;
+}
+
 void BuildDesign(QWidget& form, DesignedControls& controls) {
     form.setWindowTitle(QString::fromUtf8(kCaption));
     form.setWindowIcon(WindowIcon());
@@ -380,7 +380,8 @@ void BuildDesign(QWidget& form, DesignedControls& controls) {
     for (const EditDesign& design : kEdits)
         controls.*design.member = MakeEdit(&form, design);
     for (const ButtonDesign& design : kButtons)
-        controls.*design.member = MakeButton(&form, design);
+        controls.*design.member =
+            MakePushButton(&form, design.name, design.geometry, design.caption, design.bold);
     for (const char* verdict : {kFormulaAccepted, kFormulaRejected})
         CondenseToFit(controls.txtValidita, QString::fromUtf8(verdict),
                       TextRoom(controls.txtValidita));

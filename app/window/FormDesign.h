@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QRect;
 class QWidget;
 
 namespace platform {
@@ -74,9 +75,12 @@ struct DesignedControls {
     QRadioButton* RbtnAsseY1;
     QRadioButton* RbtnAsseY2;
     QLabel* lblLettura;  // the values read off the chart under the pointer
-    // Opens the panel of the curves' key points.
-    QPushButton* btnPuntiNotevoli;
 };
 
 // Makes the window's controls as designed, children of `form`.
 void BuildDesign(QWidget& form, DesignedControls& controls);
+
+// A push button as the design makes its own: named, placed, in the window's
+// font, regular or bold, its caption condensed to fit, and pressed by Enter.
+QPushButton* MakePushButton(QWidget* parent, const char* name, const QRect& geometry,
+                            const char* caption, bool bold = false);

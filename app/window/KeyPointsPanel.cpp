@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "chart/ChartTexts.h"
+#include "chart/CurvePalette.h"
 #include "platform/FloatToStr.h"
 #include "platform/FormatSettings.h"
 #include "platform/StrToNum.h"
@@ -26,6 +27,7 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/PaintBox.h"
 #include "window/ChartReadout.h"
+#include "window/CurveSwatch.h"
 #include "window/DrawingSession.h"
 #include "window/WindowTexts.h"
 
@@ -124,6 +126,7 @@ KeyPointsPanel::KeyPointsPanel(QWidget* window, platform::TPaintBox* chart,
     tblPunti->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblPunti->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblPunti->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblPunti->setIconSize(kSwatchSize);
 
     lblStato = new QLabel(this);
     lblStato->setObjectName(QStringLiteral("lblStato"));
@@ -158,12 +161,6 @@ KeyPointsPanel::KeyPointsPanel(QWidget* window, platform::TPaintBox* chart,
     connect(tblPunti, &QTableWidget::cellClicked, this, &KeyPointsPanel::PinRow);
     connect(tblPunti, &QTableWidget::cellActivated, this, &KeyPointsPanel::PinRow);
     connect(&session_, &DrawingSession::runningChanged, this, &KeyPointsPanel::FollowDrawing);
-}
-
-void KeyPointsPanel::OpenOn(QPushButton* button) {
-    // The design's tab order stays as it is; Ctrl+M is its key.
-    button->setFocusPolicy(Qt::ClickFocus);
-    connect(button, &QPushButton::clicked, open_, &QAction::trigger);
 }
 
 // The first time beside the chart, over the texts on its right, within the
@@ -219,9 +216,14 @@ void KeyPointsPanel::Measure() {
     Fill();
 }
 
+// A row for each point of each curve, in the chart's order, the curve's
+// number beside a swatch of its colour, as in the legend.
 void KeyPointsPanel::Fill() {
     tblPunti->setRowCount(0);
+    const std::vector<RecordedCurve>& drawn = session_.Record().curves;
     for (const MeasuredCurve& curve : measured_) {
+        const QIcon swatch = CurveSwatch(
+            kCurvePalette[drawn[static_cast<std::size_t>(curve.number) - 1].colour].color);
         for (const KeyPoint& point : curve.points.points) {
             const int row = tblPunti->rowCount();
             tblPunti->insertRow(row);
@@ -232,6 +234,7 @@ void KeyPointsPanel::Fill() {
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 tblPunti->setItem(row, column, item);
             }
+            tblPunti->item(row, 0)->setIcon(swatch);
             if (point.x)
                 tblPunti->item(row, 0)->setData(Qt::UserRole, *point.x);
         }

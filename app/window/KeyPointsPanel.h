@@ -37,8 +37,6 @@ class KeyPointsPanel : public QDialog {
     // "Punti notevoli": shows the panel, measured, in front. Off while a
     // drawing runs.
     QAction* Open() const { return open_; }
-    // Makes `button` run Open() without entering the design's tab order.
-    void OpenOn(QPushButton* button);
 
     // The table's points, by curve, as last measured.
     const std::vector<MeasuredCurve>& Measured() const { return measured_; }

@@ -20,18 +20,6 @@ xcb_connection_t* X11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-    static const xcb_atom_t atom = [connection] {
-        const char name[] = "_NET_FRAME_EXTENTS";
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name),
-                                  nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }();
-    return atom;
-}
-
 // Left, right, top and bottom, as the manager sets them on the window; none
 // when it sets none.
 std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
@@ -74,6 +62,22 @@ class FrameWatcher : public QObject, public QAbstractNativeEventFilter {
 };
 
 }  // namespace
+
+// Kept once found: until a window manager has made it there is no such
+// atom, and it is asked for again.
+std::uint32_t FrameExtentsAtom(xcb_connection_t* connection) {
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (atom == XCB_ATOM_NONE) {
+        const char name[] = "_NET_FRAME_EXTENTS";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name),
+                                  nullptr),
+            &std::free);
+        if (reply)
+            atom = reply->atom;
+    }
+    return atom;
+}
 
 QMargins WindowManagerFrame(const QWidget* window) {
     xcb_connection_t* connection = X11Connection();

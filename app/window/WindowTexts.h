@@ -22,6 +22,10 @@ inline constexpr const char* kStopDrawing = "Ferma";
 // levels with their hints, the button that measures again, and what it
 // says beside the table.
 inline constexpr const char* kKeyPoints = "Punti notevoli";
+inline constexpr const char* kKeyPointsName = "Punti notevoli delle curve";
+inline constexpr const char* kKeyPointsHint =
+    "Trova il massimo, il minimo, la banda, gli attraversamenti di un livello e le pendenze di "
+    "ogni curva del grafico (Ctrl+M)";
 inline constexpr const char* kRelativeLevel = "Livello &relativo R:";
 inline constexpr const char* kRelativeLevelHint =
     "La banda va da un lato all'altro del massimo fin dove la curva scende a massimo + R "
@@ -37,3 +41,21 @@ inline constexpr const char* kNoCurveToMeasure =
     "Nessuna curva da misurare: disegnarne una con «Disegna».";
 inline constexpr const char* kNoPointsFound = "La curva disegnata non ha valori da misurare.";
 inline constexpr const char* kMeasuringWaits = "Disegno in corso: i punti lo seguiranno.";
+
+// The comparison of curves: its commands, on their buttons, keys and menus,
+// what their buttons and the legend tell when pointed at, and the refusal of
+// one curve too many (%1, the most a chart holds).
+inline constexpr const char* kOverlayCurve = "Sovrapponi";
+inline constexpr const char* kRedrawAll = "Ridisegna tutte";
+inline constexpr const char* kRemoveCurve = "Rimuovi curva";
+inline constexpr const char* kOverlayHint =
+    "Disegna la curva dell'ultima F(x) inserita sopra quelle del grafico, nel colore che "
+    "segue (Ctrl+D)";
+inline constexpr const char* kRedrawAllHint =
+    "Legge le impostazioni X, Y e ridisegna la griglia e tutte le curve della legenda (Ctrl+R)";
+inline constexpr const char* kLegendHint =
+    "Le curve del grafico, con il loro valore nella X letta sul grafico (Ctrl+L; Canc toglie "
+    "la curva scelta)";
+inline constexpr const char* kChartFull =
+    "Il grafico ha già %1 curve, il massimo: per sovrapporne un'altra toglierne prima una "
+    "dalla legenda.";

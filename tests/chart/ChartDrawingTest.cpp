@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
 #include <memory>
@@ -407,6 +408,53 @@ TEST_F(ChartDrawingTest, ThroughAPainterTheChartBecomesLinesBetweenPixelCentresA
             expected.push_back({call.x, call.y + ascent, call.text});
     EXPECT_EQ(expected.size(), 11u);
     EXPECT_EQ(chart.texts, expected);
+}
+
+// The vector path of a curve takes the samples the pixel curve takes and
+// meets its faults at the same sample, keeping what it traced before. Each
+// of its points lies on the surface and, away from its edges, on a pixel the
+// pixel curve set: the place of a sample before its column and row are
+// rounded.
+TEST_F(ChartDrawingTest, TheExactPathTakesTheSamplesAndFaultsOfThePixelCurve) {
+    struct Case {
+        const char* name;
+        const char* formula;
+        PlotSettings settings;
+        std::int64_t sampleLimit;
+    };
+    const Case cases[] = {
+        {"leaving the top edge at X = 1", "10*X", {2, 0.1, 10, 10}, -1},
+        {"up to a limit", "SIN(X)", {2, 0.1, 10, 1}, 500},
+        {"overflow at sample 71", "FACT(X*1000)", {2, 0.1, 10, 10}, -1},
+        {"zero full scale", "X", {2, 0.1, 10, 0}, -1},
+        {"zero decades", "X", {0, 0.1, 10, 10}, -1},
+    };
+    for (const Case& c : cases) {
+        const std::string framed = FramedText(c.formula);
+        const Drawing pixels = OwnCurve(c.settings, framed, c.sampleLimit);
+        QPainterPath path;
+        WorkingValues values;
+        std::int64_t reached = -1;
+        const std::string fault = FaultOf([&] {
+            TraceCurve(path, kPlotSize, c.settings, framed, 0, c.sampleLimit, values, reached);
+        });
+        EXPECT_EQ(fault, pixels.fault) << c.name;
+        EXPECT_EQ(reached, pixels.sampleReached) << c.name;
+        int onPixels = 0;
+        for (int i = 0; i + 1 < path.elementCount(); ++i) {
+            const QPointF point = path.elementAt(i);
+            ASSERT_TRUE(QRectF(0, 0, 600, 400).contains(point)) << c.name << ", " << i;
+            if (point.y() < 1 || point.y() > 399)
+                continue;
+            const QPoint pixel(static_cast<int>(point.x()), static_cast<int>(point.y()));
+            EXPECT_EQ(platform::FromQRgb(pixels.image.pixel(pixel)), clBlack)
+                << c.name << ", point " << i << " at " << point.x() << ", " << point.y();
+            ++onPixels;
+        }
+        if (fault.empty()) {
+            EXPECT_GT(onPixels, 400) << c.name;
+        }
+    }
 }
 
 }  // namespace

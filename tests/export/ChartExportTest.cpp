@@ -3,30 +3,29 @@
 // leaves the file as it was.
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
-#include "CommandWindowFixture.h"
+#include "SavingFixture.h"
 #include "chart/DesignFont.h"
 #include "export/ChartExport.h"
 #include "export/ChartFile.h"
+#include "export/ChartFormats.h"
 #include "window/ChartActions.h"
 
 namespace {
 
-class ChartExportTest : public CommandWindowFixture {
+class ChartExportTest : public SavingFixture {
   protected:
-    void SetUp() override {
-        CommandWindowFixture::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-    }
-
     // The resonance over 4 decades, full scale 20, drawn by "Disegna".
     void DrawResonance() {
         Submit(QStringLiteral("20*LOG(1/SQRT((1-(X)^(2))^(2)+(0.2*X)^(2)))"));
@@ -36,23 +35,11 @@ class ChartExportTest : public CommandWindowFixture {
         ASSERT_TRUE(TakeReports().empty());
     }
 
-    // Saves through the actions as a user would, the dialog answered with
-    // `name` in the test's folder and `format` as the chosen type.
-    QString Save(const QString& name, ChartFormat format) {
-        const QString path = folder_.filePath(name);
-        window_.Actions->SetFileChooser([&](QWidget*, const QString&) {
-            return std::optional<ChartFileChoice>({path, format});
-        });
-        window_.Actions->Save()->trigger();
-        return path;
+    void Keep(const QString& path) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("vecchio");
     }
-
-    static QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(ChartExportTest, CopyAndSaveWaitForAFirstDrawing) {
@@ -101,11 +88,11 @@ TEST_F(ChartExportTest, LargerPngsAreDrawnAgain) {
     const QImage fourTimes = QImage(Save(QStringLiteral("quadruplo.png"), ChartFormat::Png4x));
     EXPECT_EQ(fourTimes.size(), QSize(2400, 1600));
 
-    window_.PntPianoCart->SetDeviceRatioForTest(2);
+    SetDensity(2);
     ASSERT_EQ(Image().size(), QSize(1200, 800));
     EXPECT_EQ(twice.convertToFormat(QImage::Format_RGB32),
               Image().convertToFormat(QImage::Format_RGB32));
-    window_.PntPianoCart->SetDeviceRatioForTest(1);
+    SetDensity(1);
 }
 
 // The vector chart: the grid's lines, the curve's segments and the labels,
@@ -177,6 +164,85 @@ TEST_F(ChartExportTest, AFailedSaveSaysWhyAndLeavesTheFile) {
     EXPECT_EQ(Contents(kept), QByteArray("vecchio"));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"vecchio.png"})
         << "no temporary file is left behind";
+}
+
+// A chart made again for its file may fault where the window's did not: the
+// row of 300000 at full scale 1E-300 is 400 / 1E-300 / 2 x 300000 = 6E307
+// rows above the axis on 400 rows, but its quotient 1,2E308 doubles beyond
+// the double range on 800 and 1600. The error box says so and the file
+// stays as it was; the sizes that do not fault are written.
+TEST_F(ChartExportTest, AFaultOfTheChartMadeForTheFileIsReportedAndTheFileKept) {
+    Submit(QStringLiteral("300000"));
+    FillSettings(QStringLiteral("2"), QStringLiteral("0,1"), QStringLiteral("1E-300"));
+    Click(window_.btnCoordinate);
+    Click(window_.BtnDisegna);
+    ASSERT_TRUE(TakeReports().empty());
+
+    const QString kept = folder_.filePath(QStringLiteral("grafico.png"));
+    Keep(kept);
+    for (const ChartFormat format : {ChartFormat::Png2x, ChartFormat::Png4x}) {
+        Save(QStringLiteral("grafico.png"), format);
+        EXPECT_EQ(TakeReports(), std::vector<QString>{QStringLiteral("Floating point overflow.")});
+        EXPECT_EQ(Contents(kept), QByteArray("vecchio"));
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"grafico.png"});
+
+    Save(QStringLiteral("grafico.png"), ChartFormat::Png);
+    Save(QStringLiteral("grafico.svg"), ChartFormat::Svg);
+    EXPECT_TRUE(TakeReports().empty());
+    EXPECT_EQ(QImage(kept).convertToFormat(QImage::Format_RGB32),
+              Image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(Contents(folder_.filePath(QStringLiteral("grafico.svg"))).contains("<svg"));
+}
+
+// Through the real dialog: a typed name's own extension decides the format,
+// whatever type is selected, and the PNG types keep their size; a name with
+// none of ours gets the selected type's extension.
+TEST_F(ChartExportTest, TheSaveDialogWritesWhatTheNameSays) {
+    DrawResonance();
+    window_.Actions->SetFileChooser({});
+    struct Case {
+        const char* typed;
+        ChartFormat selected;
+        const char* written;
+        const char* start;  // of the file's bytes
+        QSize pngSize;
+    };
+    const char* png = "\x89PNG";
+    const Case cases[] = {
+        {"a.svg", ChartFormat::Png, "a.svg", "<?xml", {}},
+        {"b.pdf", ChartFormat::Svg, "b.pdf", "%PDF-", {}},
+        {"c.png", ChartFormat::Pdf, "c.png", png, {600, 400}},
+        {"d.png", ChartFormat::Png4x, "d.png", png, {2400, 1600}},
+        {"e.SVG", ChartFormat::Png2x, "e.SVG", "<?xml", {}},
+        {"grafico.v2", ChartFormat::Png, "grafico.v2.png", png, {600, 400}},
+        {"f.v2", ChartFormat::Png2x, "f.v2.png", png, {1200, 800}},
+        {"g", ChartFormat::Pdf, "g.pdf", "%PDF-", {}},
+    };
+    for (const Case& c : cases) {
+        const QString filter = DialogFilter(EntryOf(c.selected));
+        const QString typed = folder_.filePath(QString::fromUtf8(c.typed));
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(filter);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(typed);
+            static_cast<QDialog*>(dialog)->accept();  // as Enter does
+            answered = true;
+        });
+        window_.Actions->Save()->trigger();
+        ASSERT_TRUE(answered) << c.typed;
+        EXPECT_TRUE(TakeReports().empty()) << c.typed;
+        const QString written = folder_.filePath(QString::fromUtf8(c.written));
+        EXPECT_TRUE(Contents(written).startsWith(c.start)) << c.typed;
+        if (c.pngSize.isValid()) {
+            EXPECT_EQ(QImage(written).size(), c.pngSize) << c.typed;
+        }
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), std::size(cases));
 }
 
 }  // namespace

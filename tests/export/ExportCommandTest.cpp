@@ -5,32 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "CommandWindowFixture.h"
-#include "ShellRun.h"
+#include "SavingFixture.h"
 #include "export/ExportCommand.h"
 
 namespace {
 
-class ExportCommandTest : public CommandWindowFixture {
+class ExportCommandTest : public SavingFixture {
   protected:
-    void SetUp() override {
-        CommandWindowFixture::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-    }
-
-    // Runs the program in the test's folder with no display and no Qt
-    // platform named, under Italian regional settings; keeps what it says
-    // on standard error.
-    ShellOutcome Export(const std::string& arguments) {
-        return RunShell("cd '" + folder_.path().toStdString() +
-                        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                        "LC_ALL=it_IT.UTF-8 timeout 60 '" VARNEK_PROGRAM "' " +
-                        arguments + " 2>&1 >/dev/null");
-    }
-
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(ExportCommandTest, PngIsTheWindowsChart) {
@@ -69,6 +51,13 @@ TEST_F(ExportCommandTest, WhatEachCommandLineGives) {
         {"--export chart.png --decades 0", 1, "Floating point division by zero.\n", ""},
         {"--export chart.png --formula 'FACT(X*1000)' --yscale 1", 1, "Floating point overflow.\n",
          ""},
+        // The rows of 300000 at full scale 1E-300 overflow at 2 and 4 times
+        // the size alone, and so does the file drawn at that size.
+        {"--export fine.png --formula 300000 --yscale 1E-300", 0, "", "fine.png"},
+        {"--export chart.png --formula 300000 --yscale 1E-300 --scale 2", 1,
+         "Floating point overflow.\n", ""},
+        {"--export chart.png --formula 300000 --yscale 1E-300 --scale 4", 1,
+         "Floating point overflow.\n", ""},
         {"--export chart.png --formula X", 64, "varnek: --formula vuole anche --yscale", ""},
         {"--export chart.txt", 64, "varnek: il file \"chart.txt\"", ""},
         {"--export chart.svg --scale 2", 64, "varnek: --scale vale solo", ""},
@@ -88,7 +77,7 @@ TEST_F(ExportCommandTest, WhatEachCommandLineGives) {
     }
     // Only the successful exports wrote anything.
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
-              (QStringList{"curve.pdf", "curve.svg", "grid.png", "grid4.png"}));
+              (QStringList{"curve.pdf", "curve.svg", "fine.png", "grid.png", "grid4.png"}));
     EXPECT_EQ(QImage(Path("grid4.png")).size(), QSize(2400, 1600));
 }
 
@@ -99,7 +88,8 @@ TEST_F(ExportCommandTest, AFailureLeavesAnExistingFile) {
     old.close();
     for (const char* arguments :
          {"--export chart.png --formula '2X' --yscale 1", "--export chart.png --decades 0",
-          "--export chart.png --formula 'FACT(X*1000)' --yscale 1"}) {
+          "--export chart.png --formula 'FACT(X*1000)' --yscale 1",
+          "--export chart.png --formula 300000 --yscale 1E-300 --scale 4"}) {
         EXPECT_NE(Export(arguments).status, 0) << arguments;
         QFile kept(Path("chart.png"));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -74,21 +74,35 @@ std::vector<Line> LinesOf(const std::string& out) {
     return lines;
 }
 
-// The points after the header, by name; the header checked.
-std::map<std::string, Line> PointsOf(const std::string& out) {
+// The points after the header, by curve and name, and the curves' numbers
+// in the order their lines come; the header checked.
+struct Curves {
+    std::map<std::string, std::map<std::string, Line>> points;
+    std::vector<std::string> order;
+};
+Curves CurvesOf(const std::string& out) {
     std::vector<Line> lines = LinesOf(out);
-    std::map<std::string, Line> points;
+    Curves curves;
     if (lines.empty()) {
         ADD_FAILURE() << "no header";
-        return points;
+        return curves;
     }
     EXPECT_EQ(lines.front().cells, (std::vector<std::string>{"curva", "punto", "x", "f(x)"}));
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].cells.size(), 4u) << i;
-        EXPECT_EQ(lines[i].cells.at(0), "1") << i;
-        points.emplace(lines[i].Name(), lines[i]);
+        const std::string& curve = lines[i].cells.at(0);
+        if (curves.order.empty() || curves.order.back() != curve)
+            curves.order.push_back(curve);
+        curves.points[curve].emplace(lines[i].Name(), lines[i]);
     }
-    return points;
+    return curves;
+}
+
+// The points of a chart of one curve, by name.
+std::map<std::string, Line> PointsOf(const std::string& out) {
+    Curves curves = CurvesOf(out);
+    EXPECT_EQ(curves.order, std::vector<std::string>{"1"});
+    return curves.points["1"];
 }
 
 Real RelativeError(Real found, Real exact) { return std::fabs(found - exact) / std::fabs(exact); }
@@ -171,6 +185,31 @@ TEST(PointsCommandTest, AFaultEndsTheCurveAfterThePointsDrawnBeforeIt) {
     EXPECT_FALSE(points.contains("livello"));  // never down to 0 dB, and not drawn to -20
 }
 
+// Two formulas are two curves, numbered in their order, each measured over
+// the samples it drew: the first whole, the second up to its fault, whose
+// message comes after both curves' points.
+TEST(PointsCommandTest, EachFormulaIsACurveInItsOrder) {
+    const Outcome outcome = Measure(
+        "--points --formula '20*LOG(1/SQRT(1+(X/1000)^(2)))' --formula "
+        "'20*LOG(1/SQRT(1+(X/1000)^(2)))+0*FACT(X/10)' --decades 5 --start 10");
+    EXPECT_EQ(outcome.status, kExportFailedStatus);
+    EXPECT_EQ(outcome.errors, "Floating point overflow.\n");
+    Curves curves = CurvesOf(outcome.out);
+    ASSERT_EQ(curves.order, (std::vector<std::string>{"1", "2"})) << outcome.out;
+    const std::map<std::string, Line>& whole = curves.points["1"];
+    const std::map<std::string, Line>& faulted = curves.points["2"];
+    EXPECT_EQ(whole.at("minimo").X(), 1e6);
+    EXPECT_NEAR(whole.at("minimo").Value(), LowPass(1e6), 1e-12);
+    EXPECT_NEAR(whole.at("pendenza-fine").Value(), -20, 1e-3);
+    EXPECT_EQ(faulted.at("minimo").X(), 1700);
+    EXPECT_NEAR(faulted.at("minimo").Value(), LowPass(1700), 1e-12);
+    // The same curve up to 1700: the same band edge, to the last bit.
+    for (const auto* points : {&whole, &faulted})
+        EXPECT_LE(RelativeError(points->at("banda-sup").X(), LowPassCrossing(LowPass(10) - 3)),
+                  1e-12);
+    EXPECT_EQ(whole.at("banda-sup").X(), faulted.at("banda-sup").X());
+}
+
 TEST(PointsCommandTest, WhatEachCommandLineGives) {
     struct Case {
         std::string arguments;
@@ -192,6 +231,11 @@ TEST(PointsCommandTest, WhatEachCommandLineGives) {
         {"--points --formula X --decades 400 --start 1", kExportFailedStatus,
          "Floating point overflow.\n", "curva\tpunto\tx\tf(x)\n"},
         {"--points", kUsageExitStatus, "varnek: --points vuole anche --formula", ""},
+        {"--points --formula X --formula '2X'", kFormulaRefusedStatus,
+         "F(x) errata (formula 2, posizione 2)\n", ""},
+        {"--points --formula X --formula X --formula X --formula X --formula X --formula X "
+         "--formula X --formula X",
+         kUsageExitStatus, "varnek: --formula è data 8 volte", ""},
         {"--points --formula X --scale 2", kUsageExitStatus,
          "varnek: l'opzione --scale vale solo con --export", ""},
         {"--points --formula X --ticks 15", kUsageExitStatus,

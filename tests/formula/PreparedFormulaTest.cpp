@@ -88,5 +88,25 @@ TEST(PreparedFormula, EvaluatesOnSeveralThreadsAtOnce) {
     }
 }
 
+// A term of a polynomial on the right of a sum or a difference is computed in
+// the sum's step: its refusals and faults keep their places among the others.
+TEST(PreparedFormula, TermsOfPolynomialsKeepTheirFaultsAndRefusals) {
+    const std::string huge = "1" + std::string(300, '0');  // times X^(2) at 1E10: an overflow
+    const std::string formulas[] = {
+        "X-X^(2)+X^(3)",        "X-0.5*X^(3)",       "1-X^(3)+X^(0.5)",
+        "X+" + huge + "*X^(2)", "FACT(171)-X^(2)",   "1/0+" + huge + "*X^(2)",
+        "X-X^(-99)+FACT(171)",  "2*X^(2)-3*X^(3)+X",
+    };
+    for (const std::string& formula : formulas) {
+        std::uint8_t formulaError = 0;
+        CheckFormula(formula, formulaError);
+        ASSERT_EQ(formulaError, 0) << formula;
+        for (const double x : {-2.0, 0.0, 0.5, 3.0, 1e10, -1e10}) {
+            EXPECT_EQ(Observe(EvaluateFormula, 0, x), Reading(FramedFormula, 0, x))
+                << formula << " at " << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fcalcd

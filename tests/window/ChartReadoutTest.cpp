@@ -82,12 +82,12 @@ TEST_F(ChartReadoutTest, CurveReadsTheDrawnFormula) {
     EXPECT_EQ(Reading(), QStringLiteral("X = 0,271828   Y = 7,5\nF(x) = 2,71828"));
     EXPECT_EQ(Readout().MarkedPoint(), QPoint(130, 50));
     // The ring stands where the curve passes: 200 - round(400 / 10 * 2,71828 / 2).
-    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 130, 50, ',').curveRow, 146);
+    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 130, 50, ',').curves.at(0).row, 146);
 
     // Where the curve runs above the chart the value still reads, with no ring.
     Hover(599, 10);
     EXPECT_EQ(Reading(), QStringLiteral("X = 10,0253   Y = 9,5\nF(x) = 100,253"));
-    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 599, 10, ',').curveRow, std::nullopt);
+    EXPECT_EQ(ReadChart(LastDrawing(), 600, 400, 599, 10, ',').curves.at(0).row, std::nullopt);
 }
 
 TEST_F(ChartReadoutTest, ValuesThatCannotBeHadReadAsDash) {
@@ -170,6 +170,105 @@ TEST_F(ChartReadoutTest, PinnedMarkerMovesByKeys) {
     ClickChart(50, 50);
     Click(window_.BtnDisegna);  // a new drawing lets go too
     EXPECT_FALSE(Readout().Pinned());
+}
+
+// F(x) and the ring only at the columns the curve was drawn on: between
+// those of the first and the last sample it drew, which its lines join. The
+// columns follow from the grid's scale: 6 decades over 600 pixels take 43
+// pixels per unit of ln, so the curve's last sample, 10^6 times the first,
+// falls on round(ln(10^6) x 43) = 594; 3 decades take 87, and 170, the last
+// sample before the fault of 171!, on round(ln(170) x 87) = 447.
+TEST_F(ChartReadoutTest, TheFormulaReadsOnlyWhereTheCurveWasDrawn) {
+    struct Case {
+        const char* name;
+        const char* formula;
+        const char* decades;
+        const char* start;
+        const char* fullScale;
+        int column;
+        const char* reading;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"last sample", "X", "6", "1", "1E6", 594, "X = 998444   Y = 0\nF(x) = 998444", true},
+        {"past the last sample", "X", "6", "1", "1E6", 595, "X = 1,02194E6   Y = 0\nF(x) = —",
+         false},
+        {"end of the chart", "X", "6", "1", "1E6", 599, "X = 1,12156E6   Y = 0\nF(x) = —", false},
+        // 168! = 2,526E302 lies on the axis at full scale 1E306, 170! far
+        // above the chart.
+        {"before the fault", "FACT(X)", "3", "1", "1E306", 446,
+         "X = 168,416   Y = 0\nF(x) = 2,52608E302", true},
+        {"last before the fault", "FACT(X)", "3", "1", "1E306", 447,
+         "X = 170,363   Y = 0\nF(x) = 7,25742E306", false},
+        {"past the fault", "FACT(X)", "3", "1", "1E306", 448, "X = 172,332   Y = 0\nF(x) = —",
+         false},
+        // 0 / 0 at the first sample: nothing of the curve is drawn.
+        {"start decade 0", "X+1", "2", "0", "10", 100, "X = 0   Y = 0\nF(x) = —", false},
+        // The grid draws no decade: there is no abscissa.
+        {"zero decades", "X", "0", "1", "10", 100, "X = —   Y = 0\nF(x) = —", false},
+        {"negative decades", "X", "-1", "1", "10", 100, "X = —   Y = 0\nF(x) = —", false},
+    };
+    for (const Case& c : cases) {
+        Submit(QString::fromUtf8(c.formula));
+        FillSettings(c.decades, c.start, c.fullScale);
+        Click(window_.btnCoordinate);
+        Click(window_.BtnDisegna);
+        TakeReports();
+        Hover(c.column, 200);
+        EXPECT_EQ(Reading(), QString::fromUtf8(c.reading)) << c.name;
+        EXPECT_EQ(
+            ReadChart(LastDrawing(), 600, 400, c.column, 200, ',').curves.at(0).row.has_value(),
+            c.ring)
+            << c.name;
+    }
+}
+
+// A curve stopped at 30 % reads up to its last drawn sample: 2 decades from
+// 0,1 have 1802 samples; of 541 drawn the last is 0,1 x 6,40 = 0,64, between
+// column 241 (0,638433) and 242 (0,643363). The readout line says where it
+// stopped.
+TEST_F(ChartReadoutTest, AStoppedCurveReadsUpToWhereItStopped) {
+    Draw(QStringLiteral("X"));
+    DrawingRecord stopped = LastDrawing();
+    stopped.curves.at(0).stopped = true;
+    stopped.curves.at(0).stopSample = 541;
+    EXPECT_EQ(ReadChart(stopped, 600, 400, 241, 100, ',').text,
+              QStringLiteral("X = 0,638433   Y = 5\nF(x) = 0,638433"));
+    EXPECT_EQ(ReadChart(stopped, 600, 400, 242, 100, ',').text,
+              QStringLiteral("X = 0,643363   Y = 5\nF(x) = —"));
+    EXPECT_EQ(ReadChart(stopped, 600, 400, 242, 100, ',').curves.at(0).row, std::nullopt);
+    EXPECT_EQ(StopNotice(stopped), QStringLiteral("Disegno fermato al 30 %"));
+    EXPECT_EQ(StopNotice(LastDrawing()), QString());
+}
+
+// A pinned marker keeps its abscissa at a new pixel density: on the chart
+// drawn again at twice the density it reads the same X at the column nearest
+// it, round(261 / 130 x 200) = 402, and back at the first density it stands
+// where it was pinned.
+TEST_F(ChartReadoutTest, APinnedMarkerReadsTheSameAbscissaAtAnotherDensity) {
+    Draw(QStringLiteral("X"));
+    ClickChart(200, 150);
+    ASSERT_TRUE(Readout().Pinned());
+    const QString atOne = Reading();
+    ASSERT_TRUE(atOne.startsWith(QStringLiteral("X = 0,465742   Y = 2,5\n")))
+        << atOne.toStdString();
+
+    SetDensity(2);
+    EXPECT_TRUE(Readout().Pinned());
+    EXPECT_EQ(Readout().MarkedPoint(), QPoint(402, 300));
+    EXPECT_EQ(Reading(), atOne);
+
+    SetDensity(1);
+    EXPECT_TRUE(Readout().Pinned());
+    EXPECT_EQ(Readout().MarkedPoint(), QPoint(200, 150));
+    EXPECT_EQ(Reading(), atOne);
+
+    // Pinned at twice the density, it reads the same X at the first.
+    SetDensity(2);
+    Key(Qt::Key_Right);
+    const QString atTwo = Reading();
+    SetDensity(1);
+    EXPECT_EQ(Reading().section(' ', 0, 2), atTwo.section(' ', 0, 2));
 }
 
 }  // namespace

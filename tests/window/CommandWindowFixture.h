@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "TextRecorder.h"
 #include "UVarnek.h"
 #include "canvas/Canvas.h"
+#include "chart/RecordedDrawing.h"
 #include "fcalcd.h"
 #include "platform/FormatSettings.h"
 #include "widgets/ErrorBox.h"
@@ -75,8 +77,33 @@ class CommandWindowFixture : public ::testing::Test {
     }
 
     const QImage& Image() { return window_.PntPianoCart->Image(); }
+
+    // Puts the chart at another pixel density and lets the window draw it
+    // there, as the event loop does once the paint box has told it.
+    void SetDensity(qreal ratio) {
+        window_.PntPianoCart->SetDeviceRatioForTest(ratio);
+        QCoreApplication::processEvents();
+    }
+
+    // The record drawn afresh on an erased image of the chart's size, its
+    // canvas's pen first as a drawing leaves it.
+    QImage RecordDrawnAfresh(platform::TColor pen = platform::clBlack) {
+        QImage image(Image().size(), Image().format());
+        image.fill(window_.palette().color(QPalette::Button));
+        platform::TCanvas canvas(image);
+        canvas.Font = window_.PntPianoCart->Canvas().Font;
+        canvas.Pen.Color = pen;
+        WorkingValues values;
+        DrawRecorded(canvas, image.size(), LastDrawing(), values);
+        return image;
+    }
     // The record of the window's last drawing.
     const DrawingRecord& LastDrawing() const { return window_.Session->Record(); }
+    // Whether its user stopped a curve of it.
+    bool LastDrawingStopped() const {
+        return std::any_of(LastDrawing().curves.begin(), LastDrawing().curves.end(),
+                           [](const RecordedCurve& curve) { return curve.stopped; });
+    }
     platform::TColor At(int x, int y) { return platform::FromQRgb(Image().pixel(x, y)); }
     std::vector<platform::TextOutCall>& TextLog() { return texts_.calls; }
 

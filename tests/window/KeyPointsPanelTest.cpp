@@ -10,9 +10,12 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cmath>
 
 #include "CommandWindowFixture.h"
+#include "canvas/Canvas.h"
+#include "chart/CurvePalette.h"
 #include "platform/FloatToStr.h"
 #include "window/ChartActions.h"
 #include "window/ChartReadout.h"
@@ -35,6 +38,14 @@ Real ResonanceCrossing(Real level, int side) {
                      side * std::sqrt(middle * middle - 1 + std::pow(Real{10}, -level / 10)));
 }
 Real LowPass(Real x) { return -10 * std::log10(1 + (x / 1000) * (x / 1000)); }
+Real Resonance(Real x) {
+    return -10 * std::log10((1 - x * x) * (1 - x * x) + 4 * kZeta * kZeta * x * x);
+}
+// A first-order low-pass with its corner at 1, for the resonance's chart,
+// and where it crosses a level.
+const QString kCornerAtOne = QStringLiteral("20*LOG(1/SQRT(1+(X)^(2)))");
+Real CornerAtOne(Real x) { return -10 * std::log10(1 + x * x); }
+Real CornerAtOneCrossing(Real level) { return std::sqrt(std::pow(Real{10}, -level / 10) - 1); }
 
 // As the panel and the readout show a number: 6 significant digits, a comma.
 QString Shown(Real value) {
@@ -61,16 +72,30 @@ class KeyPointsPanelTest : public CommandWindowFixture {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Panel()));
     }
 
-    // The row of the first point of that name, -1 when there is none.
-    int Row(const char* name) {
+    // The row of the first point of that name of a curve, -1 when there is
+    // none.
+    int Row(const char* name, const char* curve = "1") {
         for (int row = 0; row < Table().rowCount(); ++row)
-            if (Table().item(row, 1)->text() == QLatin1String(name))
+            if (Table().item(row, 0)->text() == QLatin1String(curve) &&
+                Table().item(row, 1)->text() == QLatin1String(name))
                 return row;
         return -1;
     }
-    QString Cell(const char* name, int column) {
-        const int row = Row(name);
+    QString Cell(const char* name, int column, const char* curve = "1") {
+        const int row = Row(name, curve);
         return row < 0 ? QStringLiteral("(none)") : Table().item(row, column)->text();
+    }
+    // The curves' numbers, a row each.
+    QStringList CurveColumn() {
+        QStringList curves;
+        for (int row = 0; row < Table().rowCount(); ++row)
+            curves << Table().item(row, 0)->text();
+        return curves;
+    }
+    // The colour of a row's swatch, in the middle of its stroke.
+    QRgb SwatchColour(int row) {
+        const QImage swatch = Table().item(row, 0)->icon().pixmap(QSize(16, 9)).toImage();
+        return swatch.pixel(8, 4) & 0xFFFFFF;
     }
     QStringList Names() {
         QStringList names;
@@ -78,8 +103,8 @@ class KeyPointsPanelTest : public CommandWindowFixture {
             names << Table().item(row, 1)->text();
         return names;
     }
-    void ClickRow(const char* name) {
-        const int row = Row(name);
+    void ClickRow(const char* name, const char* curve = "1") {
+        const int row = Row(name, curve);
         ASSERT_GE(row, 0) << name;
         const QRect cell = Table().visualItemRect(Table().item(row, 1));
         QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, cell.center());
@@ -87,11 +112,8 @@ class KeyPointsPanelTest : public CommandWindowFixture {
 };
 
 TEST_F(KeyPointsPanelTest, ItsCommandOpensAToolWindowBesideTheWindow) {
-    EXPECT_EQ(window_.btnPuntiNotevoli->geometry(), QRect(568, 540, 90, 25));
-    EXPECT_EQ(window_.btnPuntiNotevoli->text(), QStringLiteral("Punti notevoli"));
-    EXPECT_FALSE(window_.btnPuntiNotevoli->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(Panel().Open()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    EXPECT_TRUE(window_.Actions->MenuActions().contains(Panel().Open()));
+    EXPECT_TRUE(window_.Actions->AddedToMenu().contains(Panel().Open()));
     EXPECT_FALSE(Panel().isVisible());
 
     Open();
@@ -187,13 +209,13 @@ TEST_F(KeyPointsPanelTest, AStoppedDrawingIsMeasuredOverTheSamplesItDrew) {
     stopper.start(20);
     Click(window_.BtnDisegna);
     stopper.stop();
-    ASSERT_TRUE(LastDrawing().stopped);
+    ASSERT_TRUE(LastDrawingStopped());
     EXPECT_TRUE(offWhileDrawing);
     EXPECT_TRUE(Panel().Open()->isEnabled());
 
     // The last sample drawn: sample k - 1 of decade b, X = D + D x 10 x i /
     // 1000 with D = 1E-150 x 10^b.
-    const std::int64_t last = LastDrawing().stopSample - 1;
+    const std::int64_t last = LastDrawing().curves.at(0).stopSample - 1;
     ASSERT_GE(last, 0);
     const Real decade = static_cast<double>(1e-150L * std::pow(Real{10}, last / 901));
     const double x = static_cast<double>(decade + (decade * 10 * (last % 901)) / 1000);
@@ -230,6 +252,68 @@ TEST_F(KeyPointsPanelTest, ARowClickedPinsTheReadoutAtItsX) {
     EXPECT_EQ(window_.lblLettura->text(), reading);
     ClickRow("massimo");
     EXPECT_TRUE(window_.lblLettura->text().endsWith("\nF(x) = " + Shown(kPeakHeight)));
+}
+
+// The low-pass with its corner at 1 over the resonance: its points after
+// the resonance's, each row beside its curve's colour; the table follows an
+// overlay, a removal from the legend and "Ridisegna tutte".
+TEST_F(KeyPointsPanelTest, EachCurveOfTheChartHasItsRows) {
+    Open();
+    DrawResonance();
+    Submit(kCornerAtOne);
+    Click(window_.btnSovrapponi);
+    ASSERT_EQ(LastDrawing().curves.size(), 2u);
+    const QStringList lowPassNames = {"massimo", "minimo", "banda-sup", "pendenza-inizio",
+                                      "pendenza-fine"};
+    EXPECT_EQ(Names(), (QStringList{"massimo", "minimo", "banda-inf", "banda-sup", "larghezza",
+                                    "centro", "Q", "livello", "pendenza-inizio", "pendenza-fine"} +
+                        lowPassNames));
+    EXPECT_EQ(CurveColumn(), QStringList(10, "1") + QStringList(5, "2"));
+    const auto colour = [](std::size_t curve) {
+        return platform::ToQRgb(kCurvePalette[curve].color) & 0xFFFFFF;
+    };
+    EXPECT_EQ(SwatchColour(0), colour(0));
+    EXPECT_EQ(SwatchColour(14), colour(1));
+    // The low-pass's greatest value is its first sample's, at 0.01.
+    EXPECT_EQ(Cell("massimo", 2, "2"), QStringLiteral("0,01"));
+    EXPECT_EQ(Cell("banda-sup", 2, "2"), Shown(CornerAtOneCrossing(CornerAtOne(0.01L) - 3)));
+    EXPECT_EQ(Cell("minimo", 3, "2"), Shown(CornerAtOne(100)));
+    EXPECT_EQ(Cell("banda-sup", 2), Shown(ResonanceCrossing(kPeakHeight - 3, +1)));
+
+    // The resonance removed, the low-pass is curve 1, in its own colour.
+    window_.lstLegenda->setFocus();
+    window_.lstLegenda->setCurrentItem(window_.lstLegenda->topLevelItem(0));
+    QTest::keyClick(window_.lstLegenda, Qt::Key_Delete);
+    ASSERT_EQ(LastDrawing().curves.size(), 1u);
+    EXPECT_EQ(Names(), lowPassNames);
+    EXPECT_EQ(CurveColumn(), QStringList(5, "1"));
+    EXPECT_EQ(SwatchColour(0), colour(1));
+
+    // Drawn again over two decades from 1: its greatest value is then at 1.
+    FillSettings("2", "1", "20");
+    Click(window_.btnRidisegna);
+    EXPECT_EQ(Cell("massimo", 2), QStringLiteral("1"));
+    EXPECT_EQ(Cell("massimo", 3), Shown(CornerAtOne(1)));
+    EXPECT_TRUE(TakeReports().empty());
+}
+
+// A row of the second curve pins the marker at its exact X: the legend
+// shows each curve's exact value there.
+TEST_F(KeyPointsPanelTest, APinnedRowGivesEveryCurvesValueAtItsX) {
+    DrawResonance();
+    Submit(kCornerAtOne);
+    Click(window_.btnSovrapponi);
+    Open();
+    ClickRow("banda-sup", "2");
+    const Real x = CornerAtOneCrossing(CornerAtOne(0.01L) - 3);
+    ASSERT_TRUE(window_.Readout->Pinned());
+    ASSERT_TRUE(window_.Readout->PinnedAbscissa());
+    EXPECT_LE(std::fabs(*window_.Readout->PinnedAbscissa() - x) / x, 1e-12);
+    EXPECT_TRUE(window_.lblLettura->text().startsWith("X = " + Shown(x) + "   Y = "))
+        << window_.lblLettura->text().toStdString();
+    ASSERT_EQ(window_.lstLegenda->topLevelItemCount(), 2);
+    EXPECT_EQ(window_.lstLegenda->topLevelItem(0)->text(1), Shown(Resonance(x)));
+    EXPECT_EQ(window_.lstLegenda->topLevelItem(1)->text(1), Shown(CornerAtOne(0.01L) - 3));
 }
 
 // Every digit of the points, with the locale's comma, one line per point.

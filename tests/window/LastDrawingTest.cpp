@@ -36,30 +36,39 @@ class LastDrawingTest : public CommandWindowFixture {
         Submit("1");
         FillSettings("5", "1", "1");
     }
-
-    void SetRatio(qreal ratio) { window_.PntPianoCart->SetDeviceRatioForTest(ratio); }
 };
 
+// A record as the commands make it: a fault is marked on the drawing and on
+// its curve, with the curve's sample it happened at (-1 in the grid, before
+// the curve's first).
 DrawingRecord Record(DrawingKind kind, PlotSettings settings, std::string framedFormula = "",
                      std::uint8_t formulaError = 0, bool faulted = false,
                      std::int64_t faultSample = -1) {
     DrawingRecord record;
     record.kind = kind;
     record.settings = settings;
-    record.framedFormula = std::move(framedFormula);
-    record.formulaError = formulaError;
     record.faulted = faulted;
-    record.faultSample = faultSample;
+    if (!framedFormula.empty()) {
+        RecordedCurve& curve = record.curves.emplace_back();
+        curve.framedFormula = std::move(framedFormula);
+        curve.formulaError = formulaError;
+        curve.faulted = faulted;
+        curve.faultSample = faultSample;
+    }
     return record;
 }
 
 void ExpectRecord(const DrawingRecord& actual, const DrawingRecord& expected, const char* name) {
     EXPECT_EQ(actual.kind, expected.kind) << name;
     EXPECT_EQ(actual.settings, expected.settings) << name;
-    EXPECT_EQ(actual.framedFormula, expected.framedFormula) << name;
-    EXPECT_EQ(actual.formulaError, expected.formulaError) << name;
     EXPECT_EQ(actual.faulted, expected.faulted) << name;
-    EXPECT_EQ(actual.faultSample, expected.faultSample) << name;
+    ASSERT_EQ(actual.curves.size(), expected.curves.size()) << name;
+    for (std::size_t i = 0; i < expected.curves.size(); ++i) {
+        EXPECT_EQ(actual.curves[i].framedFormula, expected.curves[i].framedFormula) << name;
+        EXPECT_EQ(actual.curves[i].formulaError, expected.curves[i].formulaError) << name;
+        EXPECT_EQ(actual.curves[i].faulted, expected.curves[i].faulted) << name;
+        EXPECT_EQ(actual.curves[i].faultSample, expected.curves[i].faultSample) << name;
+    }
 }
 
 TEST_F(LastDrawingTest, EachDrawingCommandRecordsWhatItDrew) {
@@ -127,14 +136,14 @@ TEST_F(LastDrawingTest, ANewPixelDensityRedrawsTheLastDrawingFromItsRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plot.name);
-        SetRatio(1);
+        SetDensity(1);
         window_.RbtnAsseY1->click();
         Run(c.plot);
         EXPECT_EQ(TakeReports(), c.reports);
         const QImage atOne = Image().copy();
         ChangeEverythingButTheDrawing();
 
-        SetRatio(2);
+        SetDensity(2);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(PlotWidth, 1200);
         EXPECT_EQ(PlotHeight, 800);
@@ -147,7 +156,7 @@ TEST_F(LastDrawingTest, ANewPixelDensityRedrawsTheLastDrawingFromItsRecord) {
         EXPECT_EQ(TakeReports(), c.reports);
         EXPECT_TRUE(Image() == redrawn);
 
-        SetRatio(1);
+        SetDensity(1);
         EXPECT_TRUE(TakeReports().empty());
         EXPECT_EQ(PlotWidth, 600);
         EXPECT_TRUE(Image() == atOne);

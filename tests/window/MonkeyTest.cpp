@@ -1,17 +1,27 @@
 // Thousands of random actions on the real window: any text typed or pasted
 // into any box, the buttons and radio buttons clicked in any order, every
-// error box answered at once. After each action the program must still
-// stand, no exception may have left the command, the error box must have
-// shown one of the program's five messages (or nothing), and the settings,
-// the boxes' texts and the drawing must be what that action alone makes of
-// them. "Esci", which ends the run, is left to the window's own test.
+// error box answered at once; clicks and keys on the chart, copying and
+// saving it, a new pixel density; and, at random moments of a drawing,
+// Escape, "Ferma", a new density or input the drawing refuses. After each
+// action the program must still stand, no exception may have left the
+// command, the error box must have shown one of the program's five messages
+// (or nothing), the settings, the boxes' texts and the drawing must be what
+// that action alone makes of them, and the record, the image and the
+// readout must agree: the image is the record drawn afresh, the readout
+// reads the record. "Esci", which ends the run, is left to the window's own
+// test.
 //
 // Every failure names the seed and the action. VARNEK_MONKEY_SEED=<seed>
 // replays one run; VARNEK_MONKEY_ACTIONS=<count> sets its length.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -24,9 +34,14 @@
 
 #include "CommandWindowFixture.h"
 #include "MonkeyTexts.h"
+#include "chart/ChartReading.h"
+#include "export/ChartFormats.h"
 #include "platform/FloatFault.h"
 #include "platform/StrToNum.h"
 #include "platform/XMath.h"
+#include "window/ChartActions.h"
+#include "window/ChartReadout.h"
+#include "window/DrawingProgress.h"
 
 namespace {
 
@@ -198,7 +213,11 @@ struct Outcome {
 enum class Drawing {
     Unchanged,  // nothing is drawn
     Field,      // a white field is drawn first, whatever follows
+    Redrawn,    // the last drawing is made again, at the density in force
 };
+
+// Where a drawing stands for the agreement of record, image and readout.
+bool SameRecord(const DrawingRecord& a, const DrawingRecord& b) { return a == b; }
 
 struct Expected {
     Outcome outcome;
@@ -217,6 +236,14 @@ class MonkeyTest : public CommandWindowFixture,
         for (QLineEdit* box : Boxes())
             typed_[box] = box->text();
         face_ = platform::FromQRgb(window_.palette().color(QPalette::Button).rgb());
+        ASSERT_TRUE(exports_.isValid());
+        window_.Session->Progress().SetShowAfter(0);
+    }
+
+    void TearDown() override {
+        window_.PntPianoCart->SetDeviceRatioForTest(0);
+        window_.Actions->SetFileChooser({});
+        CommandWindowFixture::TearDown();
     }
 
     std::vector<QLineEdit*> Boxes() {
@@ -392,11 +419,154 @@ class MonkeyTest : public CommandWindowFixture,
                kDrawingBudget;
     }
 
+    // Now and then something happens at a random moment of the drawing, or
+    // after it when it is short: the drawing may then end with no box.
     Expected Draw() {
+        const bool interrupted = Below(100) < 30 && ArmInterruption();
         Press(window_.BtnDisegna);
+        Expected expected{CurveOutcome(), Drawing::Field};
         if (const std::optional<QString> fault = GridFault(model_))
-            return {Outcome::Box(*fault), Drawing::Field};
-        return {CurveOutcome(), Drawing::Field};
+            expected.outcome = Outcome::Box(*fault);
+        AwaitInterruption();
+        if (interrupted)
+            doing_ += " with " + interruption_;
+        if (interruptedDrawing_)
+            expected.outcome.mayPass = true;
+        return expected;
+    }
+
+    // What may come during a drawing, and has effects known whether it
+    // comes during the drawing or after it.
+    bool ArmInterruption() {
+        const int kind = Below(7);
+        const int after = Below(40);
+        interruptionPending_ = true;
+        interruptedDrawing_ = false;
+        QTimer::singleShot(after, &window_, [this, kind, after] {
+            interruptionPending_ = false;
+            interruptedDrawing_ = window_.Drawing();
+            interruptionsWhileDrawing_ += interruptedDrawing_ ? 1 : 0;
+            const std::string when = ": after " + std::to_string(after) + " ms" +
+                                     (interruptedDrawing_ ? ", drawing" : ", idle");
+            switch (kind) {
+            case 0:
+                interruption_ = "Escape" + when;
+                QTest::keyClick(window_.txtFunzione, Qt::Key_Escape);
+                break;
+            case 1:
+                interruption_ = "Ferma" + when;
+                if (window_.Session->Progress().btnFerma->isVisible())
+                    QTest::mouseClick(window_.Session->Progress().btnFerma, Qt::LeftButton);
+                break;
+            case 2:
+                interruption_ = "a new density" + when;
+                SetRatio(ratio_ == 1 ? 2 : 1);
+                break;
+            case 3:
+                interruption_ = "Ctrl+C" + when;
+                QTest::keyClick(window_.PntPianoCart, Qt::Key_C, Qt::ControlModifier);
+                break;
+            case 4:
+                interruption_ = "Ctrl+S, dismissed" + when;
+                window_.Actions->SetFileChooser(
+                    [](QWidget*, const QString&) { return std::optional<ChartFileChoice>(); });
+                QTest::keyClick(window_.PntPianoCart, Qt::Key_S, Qt::ControlModifier);
+                break;
+            case 5:
+                interruption_ = "a click on the chart" + when;
+                QTest::mouseClick(window_.PntPianoCart, Qt::LeftButton, {},
+                                  QPoint(Below(600), Below(400)));
+                break;
+            default:
+                interruption_ = "an arrow key" + when;
+                QTest::keyClick(window_.PntPianoCart, Below(2) ? Qt::Key_Left : Qt::Key_Right);
+            }
+        });
+        return true;
+    }
+
+    // Handles the events until an armed interruption has come.
+    void AwaitInterruption() {
+        while (interruptionPending_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // The chart at another pixel density, in the model too.
+    void SetRatio(qreal ratio) {
+        window_.PntPianoCart->SetDeviceRatioForTest(ratio);
+        ratio_ = ratio;
+        model_.plotWidth = static_cast<std::int32_t>(600 * ratio);
+        model_.plotHeight = static_cast<std::int32_t>(400 * ratio);
+    }
+
+    Expected ChangeDensity() {
+        const qreal ratio = ratio_ == 1 ? 2 : 1;
+        doing_ = "density " + std::to_string(int(ratio));
+        Perform([&] { SetRatio(ratio); });
+        return {Outcome::None(), Drawing::Redrawn};
+    }
+
+    Expected ChartInput() {
+        const QPoint at(Below(600), Below(400));
+        switch (Below(4)) {
+        case 0:
+            doing_ = "click the chart";
+            QTest::mouseClick(window_.PntPianoCart, Qt::LeftButton, {}, at);
+            break;
+        case 1: {
+            doing_ = "move over the chart";
+            QMouseEvent move(QEvent::MouseMove, at, window_.PntPianoCart->mapToGlobal(at),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(window_.PntPianoCart, &move);
+            break;
+        }
+        case 2: {
+            doing_ = "leave the chart";
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(window_.PntPianoCart, &leave);
+            break;
+        }
+        default: {
+            const std::pair<Qt::Key, const char*> keys[] = {
+                {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},   {Qt::Key_Home, "Home"},
+                {Qt::Key_End, "End"},   {Qt::Key_Escape, "Escape"},
+            };
+            const auto& [key, name] = keys[Below(5)];
+            doing_ = std::string(name) + " on the chart";
+            QTest::keyClick(window_.PntPianoCart, key);
+        }
+        }
+        return {Outcome::None(), Drawing::Unchanged};
+    }
+
+    // Ctrl+C puts the image on the clipboard once something is drawn.
+    Expected Copy() {
+        doing_ = "Ctrl+C on the chart";
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window_.PntPianoCart, Qt::Key_C, Qt::ControlModifier);
+        if (LastDrawing().kind != DrawingKind::None) {
+            EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(
+                            QImage::Format_RGB32) == Image().convertToFormat(QImage::Format_RGB32))
+                << Where() << "the clipboard holds another image";
+        }
+        return {Outcome::None(), Drawing::Unchanged};
+    }
+
+    // Ctrl+S, its dialog dismissed or answered with a file of any format:
+    // the drawing made for it may fault at its own size.
+    Expected Save() {
+        const bool dismissed = Below(2) == 0;
+        const ChartFormat format = ChartFormats()[Below(int(ChartFormats().size()))].format;
+        const QString path = exports_.filePath(QStringLiteral("grafico.") + SuffixOf(format));
+        doing_ = dismissed ? "Ctrl+S, dismissed" : "Ctrl+S into " + path.toStdString();
+        window_.Actions->SetFileChooser([&](QWidget*, const QString&) {
+            return dismissed ? std::optional<ChartFileChoice>()
+                             : std::optional<ChartFileChoice>({path, format});
+        });
+        Perform([&] { QTest::keyClick(window_.PntPianoCart, Qt::Key_S, Qt::ControlModifier); });
+        if (dismissed || LastDrawing().kind == DrawingKind::None)
+            return {Outcome::None(), Drawing::Unchanged};
+        return {{{kDivisionByZero, kInvalid, kOverflow}, true}, Drawing::Unchanged};
     }
 
     Expected DrawGrid(QPushButton* button) {
@@ -413,29 +583,43 @@ class MonkeyTest : public CommandWindowFixture,
     Expected RandomAction() {
         for (;;) {
             const int roll = Below(100);
-            if (roll < 45)
+            if (roll < 40)
                 return TypeAnything();
-            if (roll < 57)
+            if (roll < 51)
                 return CheckFormula();
-            if (roll < 69)
+            if (roll < 62)
                 return EnterSettings();
-            if (roll < 81) {
+            if (roll < 73) {
                 if (DrawingWithinBudget())
                     return Draw();
                 continue;
             }
-            if (roll < 87)
+            if (roll < 79)
                 return DrawGrid(window_.btnAssiLog);
-            if (roll < 93)
+            if (roll < 85)
                 return DrawGrid(window_.BtnCancella);
-            if (roll < 96)
+            if (roll < 87)
                 return ChooseTicks(window_.RbtnAsseY1, 10);
-            if (roll < 99)
+            if (roll < 89)
                 return ChooseTicks(window_.RbtnAsseY2, 20);
-            doing_ = "let the window repaint";
-            QApplication::processEvents();
-            return {Outcome::None(), Drawing::Unchanged};
+            return NewPaths();
         }
+    }
+
+    // The chart's own input, copying, saving and the pixel density.
+    Expected NewPaths() {
+        const int roll = Below(100);
+        if (roll < 45)
+            return ChartInput();
+        if (roll < 60)
+            return Copy();
+        if (roll < 75)
+            return Save();
+        if (roll < 90)
+            return ChangeDensity();
+        doing_ = "let the window repaint";
+        QApplication::processEvents();
+        return {Outcome::None(), Drawing::Unchanged};
     }
 
     void CheckOutcome(const Outcome& outcome) {
@@ -456,19 +640,51 @@ class MonkeyTest : public CommandWindowFixture,
     }
 
     void CheckDrawing(Drawing drawing, const QImage& before) {
+        EXPECT_EQ(Image().size(), QSize(model_.plotWidth, model_.plotHeight)) << Where();
         if (drawing == Drawing::Unchanged) {
             EXPECT_TRUE(Image() == before) << Where() << "the drawing changed";
             return;
         }
+        if (drawing == Drawing::Redrawn)
+            return;  // what it shows is checked against the record
         const platform::TColor frame = At(0, 0);
         EXPECT_TRUE(frame == platform::clBlack || frame == platform::clSkyBlue)
             << Where() << "no frame";
         EXPECT_NE(At(1, 1), face_) << Where() << "no field";
     }
 
+    // With no drawing running, the image is the record drawn afresh, with
+    // either pen a drawing leaves, and the readout reads the record where
+    // it marks, or says where a stopped curve ends.
+    void CheckAgreement() {
+        ASSERT_FALSE(window_.Drawing()) << Where();
+        const DrawingRecord& record = LastDrawing();
+        if (record.kind != DrawingKind::None &&
+            !(checkedImage_ == Image() && SameRecord(checkedRecord_, record))) {
+            EXPECT_TRUE(RecordDrawnAfresh() == Image() ||
+                        RecordDrawnAfresh(platform::clSkyBlue) == Image())
+                << Where() << "the image is not its record drawn afresh";
+            checkedImage_ = Image().copy();
+            checkedRecord_ = record;
+        }
+        const ChartReadout& readout = *window_.Readout;
+        const std::int32_t width = window_.PntPianoCart->Width();
+        const std::int32_t height = window_.PntPianoCart->Height();
+        QString reading = StopNotice(record);
+        if (const std::optional<QPoint> point = readout.MarkedPoint())
+            reading =
+                readout.PinnedAbscissa()
+                    ? ReadChartAt(record, width, height, readout.PinnedAbscissa(), point->y(),
+                                  separator_)
+                          .text
+                    : ReadChart(record, width, height, point->x(), point->y(), separator_).text;
+        EXPECT_EQ(window_.lblLettura->text(), reading) << Where() << "the readout";
+    }
+
     void Step() {
         const QImage before = Image();
         const Expected expected = RandomAction();
+        QCoreApplication::processEvents();  // a redraw the action left posted
         ++actions_[doing_.substr(0, doing_.find(':'))];
         CheckOutcome(expected.outcome);
         EXPECT_EQ(Differences(model_, Current()), "") << Where();
@@ -477,6 +693,7 @@ class MonkeyTest : public CommandWindowFixture,
                 << Where() << box->objectName().toStdString() << " holds " << Shown(box->text())
                 << " instead of " << Shown(typed_[box]);
         CheckDrawing(expected.drawing, before);
+        CheckAgreement();
     }
 
     std::uint64_t seed_ = 0;
@@ -491,6 +708,14 @@ class MonkeyTest : public CommandWindowFixture,
     platform::TColor face_ = 0;
     std::uint64_t index_ = 0;
     std::string doing_;
+    qreal ratio_ = 1;
+    QTemporaryDir exports_;
+    bool interruptionPending_ = false;
+    bool interruptedDrawing_ = false;  // the interruption came while it drew
+    int interruptionsWhileDrawing_ = 0;
+    std::string interruption_;
+    QImage checkedImage_;  // the last image found to agree with its record
+    DrawingRecord checkedRecord_;
 };
 
 TEST_P(MonkeyTest, RandomActionsLeaveTheProgramStandingAndItsSettingsAsTheCommandsSay) {
@@ -506,6 +731,8 @@ TEST_P(MonkeyTest, RandomActionsLeaveTheProgramStandingAndItsSettingsAsTheComman
         std::cout << "[ monkey ]   " << count << " x " << kind << "\n";
     for (const auto& [text, count] : boxes_)
         std::cout << "[ monkey ]   " << count << " x box " << Shown(text) << "\n";
+    std::cout << "[ monkey ]   " << interruptionsWhileDrawing_
+              << " interruptions came while a drawing ran\n";
     EXPECT_FALSE(boxes_.empty()) << Where()
                                  << "a run that never shows an error box tries too little";
 }

@@ -367,11 +367,13 @@ class WindowTest : public QObject {
         QCOMPARE(screen.pixel(corner), background ? background : face);
     }
 
+    // The designed order, then the controls added in the free space.
     void tabOrderFollowsTheDesign() {
         const QStringList expected = {
-            "BtnEsci",    "BtnDisegna",  "BtnCancella", "txtDecadi",   "btnCoordinate",
-            "txtInitDec", "txtYlineare", "txtFunzione", "txtValidita", "btnInserisciF",
-            "btnAssiLog", "RbtnAsseY1",  "RbtnAsseY2",  "BtnEsci"};
+            "BtnEsci",      "BtnDisegna",  "BtnCancella", "txtDecadi",     "btnCoordinate",
+            "txtInitDec",   "txtYlineare", "txtFunzione", "txtValidita",   "btnInserisciF",
+            "btnAssiLog",   "RbtnAsseY1",  "RbtnAsseY2",  "btnSovrapponi", "btnPuntiNotevoli",
+            "btnRidisegna", "lstLegenda",  "BtnEsci"};
         QStringList chain;
         QWidget* widget = window_->BtnEsci;
         chain << widget->objectName();
