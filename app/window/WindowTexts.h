@@ -39,7 +39,7 @@ inline constexpr const char* kPointsHint =
     "Un clic su una riga ferma il segno del grafico nel punto; Ctrl+C copia la tabella.";
 inline constexpr const char* kNoCurveToMeasure =
     "Nessuna curva da misurare: disegnarne una con «Disegna».";
-inline constexpr const char* kNoPointsFound = "La curva disegnata non ha valori da misurare.";
+inline constexpr const char* kNoPointsFound = "Nessuna curva disegnata ha valori da misurare.";
 inline constexpr const char* kMeasuringWaits = "Disegno in corso: i punti lo seguiranno.";
 
 // The comparison of curves: its commands, on their buttons, keys and menus,
