@@ -81,7 +81,7 @@ void ChartReadout::SetDrawing(bool running) {
     Show();
 }
 
-void ChartReadout::PinAt(double x) {
+void ChartReadout::PinAt(double x, std::size_t curve) {
     const QSize size(chart_->Width(), chart_->Height());
     const std::optional<std::int32_t> column = ColumnNearest(drawing_, size.width(), x);
     if (off_ || !column || size.isEmpty())
@@ -89,11 +89,8 @@ void ChartReadout::PinAt(double x) {
     std::int32_t row = size.height() / 2;
     const ChartReading reading =
         ReadChartAt(drawing_, size.width(), size.height(), x, row, platform::DecimalSeparator);
-    for (const CurveReading& curve : reading.curves)
-        if (curve.row) {
-            row = *curve.row;
-            break;
-        }
+    if (curve < reading.curves.size() && reading.curves[curve].row)
+        row = *reading.curves[curve].row;
     pinned_ = true;
     point_ = QPoint(*column, row);
     pointOn_ = size;

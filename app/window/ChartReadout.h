@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -43,9 +44,10 @@ class ChartReadout : public QObject {
 
     // Pins the marker at abscissa x itself, not at a column's: the label
     // reads x, and each curve drawn there its exact value at x; the marker
-    // stands at the column nearest x, its Y on the first curve that passes
-    // there. Moving the marker afterwards reads columns again.
-    void PinAt(double x);
+    // stands at the column nearest x, its Y where curve `curve` (from 0)
+    // passes there, in the middle of the chart where it passes off it.
+    // Moving the marker afterwards reads columns again.
+    void PinAt(double x, std::size_t curve = 0);
 
     bool Pinned() const { return pinned_; }
     // The marked point in device pixels, when there is one.

@@ -250,7 +250,7 @@ void KeyPointsPanel::PinRow(int row) {
     const QTableWidgetItem* first = tblPunti->item(row, 0);
     const QVariant x = first ? first->data(Qt::UserRole) : QVariant();
     if (x.isValid())
-        readout_.PinAt(x.toDouble());
+        readout_.PinAt(x.toDouble(), first->text().toULongLong() - 1);
 }
 
 void KeyPointsPanel::CopyTable() const {

@@ -314,6 +314,11 @@ TEST_F(KeyPointsPanelTest, APinnedRowGivesEveryCurvesValueAtItsX) {
     ASSERT_EQ(window_.lstLegenda->topLevelItemCount(), 2);
     EXPECT_EQ(window_.lstLegenda->topLevelItem(0)->text(1), Shown(Resonance(x)));
     EXPECT_EQ(window_.lstLegenda->topLevelItem(1)->text(1), Shown(CornerAtOne(0.01L) - 3));
+    // The marker's Y on the clicked row's curve: its row where the full
+    // scale 20 puts the value.
+    ASSERT_TRUE(window_.Readout->MarkedPoint());
+    EXPECT_EQ(window_.Readout->MarkedPoint()->y(),
+              200 - std::lround((CornerAtOne(0.01L) - 3) * (400 / 20) / 2));
 }
 
 // Every digit of the points, with the locale's comma, one line per point.
