@@ -28,6 +28,7 @@
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
 #include "window/FormulaHistory.h"
+#include "window/KeyPointsPanel.h"
 #include "window/WindowFrame.h"
 #include "window/WindowTexts.h"
 
@@ -85,6 +86,9 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     });
     History = new FormulaHistory(txtFunzione);
     TieProjects();
+    PointsPanel = new KeyPointsPanel(this, PntPianoCart, *Session, *Readout);
+    connect(btnPuntiNotevoli, &QPushButton::clicked, PointsPanel->Open(), &QAction::trigger);
+    Actions->AddToMenu(PointsPanel->Open());
 
     FormCreate();
 }

@@ -23,6 +23,7 @@ class ChartReadout;
 class DrawingSession;
 class FormulaHistory;
 class ProjectActions;
+class KeyPointsPanel;
 class QAction;
 class QPushButton;
 class ValuesExport;
@@ -57,6 +58,7 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     // chart's values as CSV (ProjectWindow.cpp).
     ProjectActions* Projects;
     ValuesExport* Values;
+    KeyPointsPanel* PointsPanel;  // "Punti notevoli"
 
     // Whether a drawing command is running, as the session tells. Its curve
     // lets the window answer meanwhile, so actions of the window's own may be

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "UVarnek.h"
 #include "export/CommandLine.h"
 #include "export/ExportCommand.h"
-#include "export/ExportTexts.h"
+#include "export/PointsCommand.h"
 #include "platform/FormatSettings.h"
 #include "window/FormulaHistory.h"
 #include "window/ProjectActions.h"
@@ -31,11 +32,11 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
-// Draws into a file, with no display: Qt draws offscreen, whatever platform
-// the environment names, and its own messages stay off standard error,
-// which carries the program's alone; a fatal one is the program's failure,
-// said there before it ends with nothing written.
-int RunExportCommand(char* programName, const CommandLine& line) {
+// Runs a command that draws with no display: Qt draws offscreen, whatever
+// platform the environment names, and its own messages stay off standard
+// error, which carries the program's alone; a fatal one is the program's
+// failure, said there before it ends with nothing written.
+int RunWithoutWindow(char* programName, const std::function<int()>& command) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type != QtFatalMsg)
@@ -47,7 +48,7 @@ int RunExportCommand(char* programName, const CommandLine& line) {
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     platform::DecimalSeparator = LocaleDecimalSeparator();
-    return RunExport(line, std::cerr);
+    return command();
 }
 
 // Qt is given the program's name alone: its own options are not the
@@ -107,10 +108,12 @@ int main(int argc, char* argv[]) {
         std::cerr << MisuseText(line.problem);
         return kUsageExitStatus;
     case StartAction::Export:
-        return RunExportCommand(programName, line);
+        return RunWithoutWindow(programName, [&] { return RunExport(line, std::cerr); });
+    case StartAction::Points:
+        return RunWithoutWindow(programName, [&] { return RunPoints(line, std::cout, std::cerr); });
     case StartAction::OpenWindow:
         if (!line.values.empty()) {
-            std::cerr << MisuseText(OptionOnlyWithExport(line.values.begin()->first));
+            std::cerr << MisuseText(OptionWithoutItsCommand(line.values.begin()->first));
             return kUsageExitStatus;
         }
         break;

@@ -9,6 +9,9 @@ inline constexpr const char* kReadingXY = "X = %1   Y = %2";
 inline constexpr const char* kReadingFormula = "\nF(x) = ";
 // A value that cannot be had.
 inline constexpr const char* kNoValue = "—";
+// The columns of a table of key points: the curve's number, the point's
+// name, its abscissa and the value there.
+inline constexpr const char* kKeyPointColumns[] = {"curva", "punto", "x", "f(x)"};
 // The readout line after a curve its user stopped: where it stopped, in
 // percent of its samples (%1).
 inline constexpr const char* kCurveStoppedAt = "Disegno fermato al %1 %";

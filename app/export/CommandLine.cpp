@@ -10,12 +10,19 @@ const std::vector<OptionSpec>& KnownOptions() {
         {"--help", false, "", "mostra questo aiuto ed esce"},
         {"--version", false, "", "mostra la versione del programma ed esce"},
         {"--export", true, "FILE", "il grafico nel FILE (.png, .svg, .pdf) o i suoi valori (.csv)"},
-        {"--formula", true, "TESTO", "una curva per formula, fino a 7; vuole anche --yscale", true},
+        {"--points", false, "", "scrive i punti notevoli delle curve senza aprire la finestra"},
+        {"--formula", true, "TESTO", "una curva per formula, fino a 7 (--export vuole --yscale)",
+         true},
         {"--decades", true, "N", "il numero di decadi (2)"},
         {"--start", true, "S", "la decade iniziale (0,1)"},
         {"--yscale", true, "Y", "il fondo scala Y (0)"},
         {"--ticks", true, "10|20", "le tacche dell'asse Y (10)"},
-        {"--scale", true, "1|2|4", "ingrandisce i 600 x 400 pixel di un PNG (1)"},
+        {"--scale", true, "1|2|4", "ingrandisce i 600 x 400 pixel di un PNG (1)", false,
+         "--export"},
+        {"--relative", true, "R", "la banda dove la curva scende di R sotto il massimo (-3)", false,
+         "--points"},
+        {"--level", true, "A", "il livello di cui trovare gli attraversamenti (0)", false,
+         "--points"},
     };
     return options;
 }
@@ -78,9 +85,30 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         line.action = StartAction::ShowHelp;
     else if (line.values.contains("--version"))
         line.action = StartAction::ShowVersion;
+    else if (line.values.contains("--export") && line.values.contains("--points"))
+        return Misuse(OptionsExcludeEachOther("--export", "--points"));
     else if (line.values.contains("--export"))
         line.action = StartAction::Export;
+    else if (line.values.contains("--points"))
+        line.action = StartAction::Points;
+    // An option that serves one command alone is refused with the other.
+    const std::string_view command = line.action == StartAction::Export   ? "--export"
+                                     : line.action == StartAction::Points ? "--points"
+                                                                          : "";
+    for (const auto& given : line.values) {
+        const std::string_view onlyWith = Find(options, given.first)->onlyWith;
+        if (!command.empty() && !onlyWith.empty() && onlyWith != command)
+            return Misuse(OptionOnlyWith(given.first, std::string(onlyWith)));
+    }
     return line;
+}
+
+std::string OptionWithoutItsCommand(std::string_view option,
+                                    const std::vector<OptionSpec>& options) {
+    const OptionSpec* known = Find(options, option);
+    const std::string_view onlyWith = known ? known->onlyWith : std::string_view();
+    return OptionOnlyWith(std::string(option),
+                          onlyWith.empty() ? "--export o --points" : std::string(onlyWith));
 }
 
 std::string UsageText() { return kUsage; }

@@ -19,9 +19,10 @@ struct OptionSpec {
     std::string_view argument = {};  // what the value stands for, in the help
     std::string_view meaning = {};   // in the help: Italian, lower case, no full stop
     bool repeatable = false;
+    std::string_view onlyWith = {};  // the one command it serves, if it serves one alone
 };
 
-enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Export, Misuse };
+enum class StartAction { OpenWindow, ShowHelp, ShowVersion, Export, Points, Misuse };
 
 struct CommandLine {
     StartAction action = StartAction::OpenWindow;
@@ -41,6 +42,10 @@ const std::vector<OptionSpec>& KnownOptions();
 // Reads the arguments that follow the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const std::vector<OptionSpec>& options = KnownOptions());
+
+// The problem of an option given without a command it serves.
+std::string OptionWithoutItsCommand(std::string_view option,
+                                    const std::vector<OptionSpec>& options = KnownOptions());
 
 // One paragraph on how to start the program.
 std::string UsageText();

@@ -58,7 +58,8 @@ inline constexpr const char* kNotAPinnedX = "«%1» non è un numero positivo sc
 // One paragraph on how to start the program.
 inline constexpr const char* kUsage =
     "Uso: varnek [--help] [--version] [--export FILE [--formula TESTO]... [--decades N] "
-    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]] [PROGETTO.varnek]. Senza "
+    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]] [--points --formula "
+    "TESTO... [--decades N] [--start S] [--relative R] [--level A]] [PROGETTO.varnek]. Senza "
     "argomenti apre la finestra per disegnare Y=f(x) su ascisse logaritmiche, con un "
     "PROGETTO.varnek la apre con quel progetto; --help mostra questo testo e --version la "
     "versione del programma. Con --export disegna il grafico nel FILE senza aprire la "
@@ -66,7 +67,10 @@ inline constexpr const char* kUsage =
     "delle curve): la griglia di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e "
     "10 o 20 tacche (10), e con --formula la curva, che vuole anche --yscale; ripetuto, fino "
     "a 7 volte, sovrappone più curve, ciascuna nel suo colore, con la legenda; --scale "
-    "moltiplica i 600 x 400 pixel di un PNG. Con un PROGETTO.varnek le curve e le "
+    "moltiplica i 600 x 400 pixel di un PNG. Con --points scrive i punti notevoli di ogni "
+    "curva, una riga per punto con curva, punto, x e f(x) separati da tabulazioni, in 17 "
+    "cifre con il punto decimale: la banda dove la curva scende di R (-3) sotto il massimo "
+    "e gli attraversamenti del livello A (0). Con un PROGETTO.varnek le curve e le "
     "impostazioni vengono dal progetto, e quelle date come opzioni le sostituiscono. I "
     "numeri accettano il punto o la virgola.\n";
 
@@ -75,11 +79,12 @@ inline constexpr const char* kUsage =
 inline constexpr const char* kHelpIntro =
     "Uso: varnek [OPZIONE]... [PROGETTO.varnek]\n"
     "Senza opzioni apre la finestra per disegnare Y=f(x) su ascisse logaritmiche;\n"
-    "con --export disegna il grafico in un file senza aprirla, e le altre opzioni\n"
-    "valgono solo con --export. I numeri accettano il punto o la virgola.\n"
-    "Un PROGETTO.varnek apre la finestra con quel progetto; con --export il file\n"
-    "si disegna dal progetto, e le opzioni date sostituiscono le sue impostazioni\n"
-    "(--formula tutte le sue curve).\n";
+    "con --export disegna il grafico in un file senza aprirla, con --points scrive\n"
+    "i punti notevoli delle curve; le altre opzioni valgono solo con uno dei due.\n"
+    "I numeri accettano il punto o la virgola.\n"
+    "Un PROGETTO.varnek apre la finestra con quel progetto; con --export o --points\n"
+    "il grafico viene dal progetto, e le opzioni date sostituiscono le sue\n"
+    "impostazioni (--formula tutte le sue curve).\n";
 inline constexpr const char* kHelpOptions = "Opzioni:";
 inline constexpr const char* kHelpExitStatuses = "Stato di uscita:";
 inline constexpr const char* kExitDone = "fatto";
@@ -101,8 +106,12 @@ inline std::string OptionTakesNoValue(const std::string& option) {
 inline std::string OptionValueMissing(const std::string& option) {
     return "manca il valore dell'opzione " + option;
 }
-inline std::string OptionOnlyWithExport(const std::string& option) {
-    return "l'opzione " + option + " vale solo con --export";
+// An option given without the command, or one of the commands, it serves.
+inline std::string OptionOnlyWith(const std::string& option, const std::string& commands) {
+    return "l'opzione " + option + " vale solo con " + commands;
+}
+inline std::string OptionsExcludeEachOther(const std::string& one, const std::string& other) {
+    return "le opzioni " + one + " e " + other + " non vanno insieme";
 }
 inline std::string ValueNotAllowed(const std::string& option, const std::string& value) {
     return "valore non ammesso per " + option + ": \"" + value + "\"";
@@ -114,6 +123,8 @@ inline std::string ProjectGivenTwice(const std::string& first, const std::string
     return "è dato più di un progetto: \"" + first + "\" e \"" + second + "\"";
 }
 inline constexpr const char* kScaleOnlyForPng = "--scale vale solo per un file .png";
+inline constexpr const char* kPointsWantFormula =
+    "--points vuole anche --formula: misura le curve delle formule";
 inline constexpr const char* kFormulaWantsYScale =
     "--formula vuole anche --yscale: con fondo scala 0 la curva non si disegna";
 

@@ -50,6 +50,8 @@ class ChartActions : public QObject {
     // Adds another of the window's chart commands to the chart's context
     // menu, after these two.
     void AddToMenu(QAction* action);
+    // The commands added, in the menu's order.
+    const QList<QAction*>& AddedToMenu() const { return more_; }
     void SetFileChooser(FileChooser chooser);
 
   private:

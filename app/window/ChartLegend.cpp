@@ -3,28 +3,16 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QTreeWidget>
 
-#include "canvas/Canvas.h"
 #include "chart/CurvePalette.h"
+#include "window/CurveSwatch.h"
 #include "window/WindowTexts.h"
 
 namespace {
 
 constexpr int kRowHeight = 13;
 constexpr int kValueWidth = 80;  // "-1,23457E-300" in the design's font
-const QSize kSwatchSize(16, 9);
-
-// A short thick stroke of the curve's colour.
-QIcon Swatch(platform::TColor color) {
-    QPixmap swatch(kSwatchSize);
-    swatch.fill(Qt::transparent);
-    QPainter painter(&swatch);
-    painter.fillRect(QRect(0, 3, kSwatchSize.width(), 3), QColor(platform::ToQRgb(color)));
-    return QIcon(swatch);
-}
 
 }  // namespace
 
@@ -76,7 +64,7 @@ void ChartLegend::DrawingChanged() {
         const CurveColour& colour = kCurvePalette[curve.colour];
         const QString formula = QString::fromStdString(curve.typedFormula);
         auto* item = new QTreeWidgetItem(list_);
-        item->setIcon(0, Swatch(colour.color));
+        item->setIcon(0, CurveSwatch(colour.color));
         item->setText(0, formula);
         item->setToolTip(0, QStringLiteral("%1 (%2)").arg(formula, QString::fromUtf8(colour.name)));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

@@ -81,6 +81,23 @@ void ChartReadout::SetDrawing(bool running) {
     Show();
 }
 
+void ChartReadout::PinAt(double x, std::size_t curve) {
+    const QSize size(chart_->Width(), chart_->Height());
+    const std::optional<std::int32_t> column = ColumnNearest(drawing_, size.width(), x);
+    if (off_ || !column || size.isEmpty())
+        return;
+    std::int32_t row = size.height() / 2;
+    const ChartReading reading =
+        ReadChartAt(drawing_, size.width(), size.height(), x, row, platform::DecimalSeparator);
+    if (curve < reading.curves.size() && reading.curves[curve].row)
+        row = *reading.curves[curve].row;
+    pinned_ = true;
+    point_ = QPoint(*column, row);
+    pointOn_ = size;
+    pinnedAbscissa_ = x;
+    Show();
+}
+
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
     if (watched != chart_ || off_)
         return false;
@@ -110,16 +127,6 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
-}
-
-void ChartReadout::PinAt(double abscissa) {
-    const std::optional<std::int32_t> column = ColumnNearest(drawing_, chart_->Width(), abscissa);
-    if (!column)
-        return;
-    pinned_ = true;
-    MoveTo(QPoint(*column, chart_->Height() / 2));
-    pinnedAbscissa_ = abscissa;
-    Show();
 }
 
 // A position in the widget's logical pixels, read as the device pixel under

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -41,10 +42,12 @@ class ChartReadout : public QObject {
     // chart of another density too.
     void SetDrawing(bool running);
 
-    // Pins the marker at an abscissa, on the column nearest it and the
-    // chart's middle row, as a click there would; nothing when the chart
-    // has no such column.
-    void PinAt(double abscissa);
+    // Pins the marker at abscissa x itself, not at a column's: the label
+    // reads x, and each curve drawn there its exact value at x; the marker
+    // stands at the column nearest x, its Y where curve `curve` (from 0)
+    // passes there, in the middle of the chart where it passes off it.
+    // Moving the marker afterwards reads columns again.
+    void PinAt(double x, std::size_t curve = 0);
 
     bool Pinned() const { return pinned_; }
     // The marked point in device pixels, when there is one.

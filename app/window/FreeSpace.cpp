@@ -11,6 +11,7 @@
 namespace {
 
 const QRect kOverlayButton(760, 504, 97, 25);
+const QRect kKeyPointsButton(864, 504, 97, 25);
 const QRect kRedrawButton(760, 536, 97, 25);
 const QRect kExamplesButton(968, 504, 97, 25);
 const QRect kOpenProjectButton(864, 536, 97, 25);
@@ -22,6 +23,10 @@ const QRect kLegend(472, 536, 272, 94);  // seven rows of 13 pixels and the fram
 void BuildFreeSpace(QWidget& form, QWidget* lastDesigned, FreeSpaceControls& controls) {
     controls.btnSovrapponi = MakePushButton(&form, "btnSovrapponi", kOverlayButton, kOverlayCurve);
     controls.btnSovrapponi->setToolTip(QString::fromUtf8(kOverlayHint));
+    controls.btnPuntiNotevoli =
+        MakePushButton(&form, "btnPuntiNotevoli", kKeyPointsButton, kKeyPoints);
+    controls.btnPuntiNotevoli->setToolTip(QString::fromUtf8(kKeyPointsHint));
+    controls.btnPuntiNotevoli->setAccessibleName(QString::fromUtf8(kKeyPointsName));
     controls.btnRidisegna = MakePushButton(&form, "btnRidisegna", kRedrawButton, kRedrawAll);
     controls.btnRidisegna->setToolTip(QString::fromUtf8(kRedrawAllHint));
 
@@ -44,10 +49,14 @@ void BuildFreeSpace(QWidget& form, QWidget* lastDesigned, FreeSpaceControls& con
     controls.lstLegenda->setToolTip(QString::fromUtf8(kLegendHint));
     controls.lstLegenda->setFocusPolicy(Qt::StrongFocus);
 
-    QWidget* const order[] = {
-        lastDesigned,          controls.btnSovrapponi,   controls.btnEsempi,
-        controls.btnRidisegna, controls.btnApriProgetto, controls.btnSalvaProgetto,
-        controls.lstLegenda};
+    QWidget* const order[] = {lastDesigned,
+                              controls.btnSovrapponi,
+                              controls.btnPuntiNotevoli,
+                              controls.btnEsempi,
+                              controls.btnRidisegna,
+                              controls.btnApriProgetto,
+                              controls.btnSalvaProgetto,
+                              controls.lstLegenda};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

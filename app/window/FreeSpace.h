@@ -5,16 +5,16 @@
 // right-hand texts (from x 760, y 504), within a client area of about
 // 1084 x 640. They come after the designed controls in the tab order.
 //
-// The free space as a whole, with the places kept for what comes later:
+// The free space as a whole, and the places still free:
 //
 //   x 472 ......... 744   760 ..... 857   864 ..... 961     968 .... 1065
-//   y 504  lblLettura      btnSovrapponi   (punti notevoli)  btnEsempi
+//   y 504  lblLettura      btnSovrapponi   btnPuntiNotevoli  btnEsempi
 //   y 536  lstLegenda      btnRidisegna    btnApriProgetto   btnSalvaProgetto
-//   y 568    (7 rows,      (free)          (free)          (free)
-//   y 600     to y 630)    (free)          (free)          (free)
+//   y 568    (7 rows,      (free)          (free)            (free)
+//   y 600     to y 630)    (free)          (free)            (free)
 //
 // Buttons are 97 x 25, as "Cancella" and "Esci", 7 pixels apart. The tab
-// order follows the map, row by row, then the legend.
+// order follows the map, row by row and left to right, then the legend.
 
 class QPushButton;
 class QTreeWidget;
@@ -22,8 +22,9 @@ class QWidget;
 
 struct FreeSpaceControls {
     QPushButton* btnSovrapponi;     // a curve over the chart as it stands
-    QPushButton* btnRidisegna;      // the grid and every listed curve again
+    QPushButton* btnPuntiNotevoli;  // the panel of the curves' key points
     QPushButton* btnEsempi;         // the worked examples, in its drop-down menu
+    QPushButton* btnRidisegna;      // the grid and every listed curve again
     QPushButton* btnApriProgetto;   // a project file opened
     QPushButton* btnSalvaProgetto;  // the chart's curves and settings saved
     QTreeWidget* lstLegenda;        // the chart's curves, their colours and values

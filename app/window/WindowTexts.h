@@ -18,6 +18,30 @@ inline constexpr const char* kDefaultChartFile = "grafico.png";
 inline constexpr const char* kCurveProgress = "Disegno della curva: %1 %";
 inline constexpr const char* kStopDrawing = "Ferma";
 
+// The panel of the key points: its command and title, the boxes of the two
+// levels with their hints, the button that measures again, and what it
+// says beside the table.
+inline constexpr const char* kKeyPoints = "Punti notevoli";
+inline constexpr const char* kKeyPointsName = "Punti notevoli delle curve";
+inline constexpr const char* kKeyPointsHint =
+    "Trova il massimo, il minimo, la banda, gli attraversamenti di un livello e le pendenze di "
+    "ogni curva del grafico (Ctrl+M)";
+inline constexpr const char* kRelativeLevel = "Livello &relativo R:";
+inline constexpr const char* kRelativeLevelHint =
+    "La banda va da un lato all'altro del massimo fin dove la curva scende a massimo + R "
+    "(con -3, i punti a -3 dB)";
+inline constexpr const char* kAbsoluteLevel = "Livello &assoluto A:";
+inline constexpr const char* kAbsoluteLevelHint =
+    "Sono elencati i punti dove la curva attraversa A (con 0, gli attraversamenti di 0 dB)";
+inline constexpr const char* kMeasureAgain = "&Calcola";
+inline constexpr const char* kCopyTable = "Copia tabella";
+inline constexpr const char* kPointsHint =
+    "Un clic su una riga ferma il segno del grafico nel punto; Ctrl+C copia la tabella.";
+inline constexpr const char* kNoCurveToMeasure =
+    "Nessuna curva da misurare: disegnarne una con «Disegna».";
+inline constexpr const char* kNoPointsFound = "Nessuna curva disegnata ha valori da misurare.";
+inline constexpr const char* kMeasuringWaits = "Disegno in corso: i punti lo seguiranno.";
+
 // The comparison of curves: its commands, on their buttons, keys and menus,
 // what their buttons and the legend tell when pointed at, and the refusal of
 // one curve too many (%1, the most a chart holds).

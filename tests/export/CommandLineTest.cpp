@@ -39,6 +39,14 @@ TEST(CommandLineTest, WhatEachCommandLineStarts) {
         {{"--"}, StartAction::Misuse},
         {{"--help=yes"}, StartAction::Misuse},
         {{"--help", "--help"}, StartAction::Misuse},
+        {{"--points"}, StartAction::Points},
+        {{"--points", "--ticks", "20", "--level", "1"}, StartAction::Points},
+        {{"--export", "a.png", "--ticks", "20", "--scale", "2"}, StartAction::Export},
+        // Each command's own options, and the two commands, exclude each other.
+        {{"--export", "a.png", "--points"}, StartAction::Misuse},
+        {{"--points", "--scale", "2"}, StartAction::Misuse},
+        {{"--export", "a.png", "--relative", "-6"}, StartAction::Misuse},
+        {{"--help", "--relative", "-6"}, StartAction::ShowHelp},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);

@@ -293,7 +293,8 @@ TEST_F(OverlayTest, ANewPixelDensityDrawsEveryCurveAgain) {
 // and their commands sit on their keys.
 TEST_F(OverlayTest, TheAddedControlsLieInTheFreeSpace) {
     const QRect client(0, 0, 1084, 633);
-    QWidget* const added[] = {window_.btnSovrapponi, window_.btnRidisegna, window_.lstLegenda};
+    QWidget* const added[] = {window_.btnSovrapponi, window_.btnPuntiNotevoli, window_.btnRidisegna,
+                              window_.lstLegenda};
     for (QWidget* control : added) {
         const QRect place = control->geometry();
         const bool belowReadout = place.left() >= 472 && place.top() >= 536;
@@ -311,10 +312,16 @@ TEST_F(OverlayTest, TheAddedControlsLieInTheFreeSpace) {
     }
     EXPECT_EQ(window_.btnSovrapponi->text(), QStringLiteral("Sovrapponi"));
     EXPECT_EQ(window_.btnRidisegna->text(), QStringLiteral("Ridisegna tutte"));
+    EXPECT_EQ(window_.btnPuntiNotevoli->text(), QStringLiteral("Punti notevoli"));
+    EXPECT_EQ(window_.btnPuntiNotevoli->geometry(), QRect(864, 504, 97, 25));
+    EXPECT_EQ(window_.btnPuntiNotevoli->accessibleName(),
+              QStringLiteral("Punti notevoli delle curve"));
     const QStringList keys = ActionKeys();
     EXPECT_TRUE(keys.contains(QStringLiteral("Sovrapponi Ctrl+D")))
         << keys.join(", ").toStdString();
     EXPECT_TRUE(keys.contains(QStringLiteral("Ridisegna tutte Ctrl+R")))
+        << keys.join(", ").toStdString();
+    EXPECT_TRUE(keys.contains(QStringLiteral("Punti notevoli Ctrl+M")))
         << keys.join(", ").toStdString();
     EXPECT_EQ(window_.Legend->Remove()->shortcut(), QKeySequence(QKeySequence::Delete));
 }

@@ -370,10 +370,11 @@ class WindowTest : public QObject {
     // The designed order, then the controls added in the free space.
     void tabOrderFollowsTheDesign() {
         const QStringList expected = {
-            "BtnEsci",      "BtnDisegna",      "BtnCancella",      "txtDecadi",     "btnCoordinate",
-            "txtInitDec",   "txtYlineare",     "txtFunzione",      "txtValidita",   "btnInserisciF",
-            "btnAssiLog",   "RbtnAsseY1",      "RbtnAsseY2",       "btnSovrapponi", "btnEsempi",
-            "btnRidisegna", "btnApriProgetto", "btnSalvaProgetto", "lstLegenda",    "BtnEsci"};
+            "BtnEsci",    "BtnDisegna",   "BtnCancella",     "txtDecadi",        "btnCoordinate",
+            "txtInitDec", "txtYlineare",  "txtFunzione",     "txtValidita",      "btnInserisciF",
+            "btnAssiLog", "RbtnAsseY1",   "RbtnAsseY2",      "btnSovrapponi",    "btnPuntiNotevoli",
+            "btnEsempi",  "btnRidisegna", "btnApriProgetto", "btnSalvaProgetto", "lstLegenda",
+            "BtnEsci"};
         QStringList chain;
         QWidget* widget = window_->BtnEsci;
         chain << widget->objectName();
