@@ -20,6 +20,7 @@ enum class PreparedFormula::Op : std::uint8_t {
     PushX, PushNegatedX, PushNumber,
     PushPowerOfX,  // X^number
     PushMonomial,  // factor*X^number
+    PushMultipleOfX,  // number*X
     Negate,
     // Binary operations on the two values on top of the stack, the same with
     // the right operand X or a number, and with the left operand a number.
@@ -28,9 +29,11 @@ enum class PreparedFormula::Op : std::uint8_t {
     Multiply, MultiplyX, MultiplyNumber, MultiplyNumberBy,
     Divide, DivideX, DivideNumber, DivideNumberBy,
     Power, PowerX, PowerNumber,
-    // A term of a polynomial, X^number or factor*X^number, as the right
-    // operand of a sum or a difference: the term is computed in the same step.
-    AddPowerOfX, AddMonomial, SubtractPowerOfX, SubtractMonomial,
+    // A term of a polynomial, X^number, factor*X^number or number*X, as the
+    // right operand of a sum or a difference: the term is computed in the
+    // same step.
+    AddPowerOfX, AddMonomial, AddMultipleOfX,
+    SubtractPowerOfX, SubtractMonomial, SubtractMultipleOfX,
     // Before the exponent of a power whose exponent has no real value for a
     // negative base: such a base is refused at once.
     RefuseNegativeBase,
@@ -141,6 +144,24 @@ class PreparedFormula::Emitting {
         return operand == code_.size() - 1 && code_.back().op == push;
     }
 
+    // The step of a sum or a difference (plain) whose right operand is the
+    // lone term that push computes; plain itself where there is none.
+    static Op TermStep(Op plain, Op push) {
+        const bool sum = plain == Op::Add;
+        if (!sum && plain != Op::Subtract)
+            return plain;
+        switch (push) {
+        case Op::PushPowerOfX:
+            return sum ? Op::AddPowerOfX : Op::SubtractPowerOfX;
+        case Op::PushMonomial:
+            return sum ? Op::AddMonomial : Op::SubtractMonomial;
+        case Op::PushMultipleOfX:
+            return sum ? Op::AddMultipleOfX : Op::SubtractMultipleOfX;
+        default:
+            return plain;
+        }
+    }
+
     // The operation of the two operands; the variant that takes X or a
     // number directly replaces a lone right operand, or a lone number on the
     // left, which has no effect that could move (the ops of each kind come
@@ -153,7 +174,12 @@ class PreparedFormula::Emitting {
         const auto variant = [plain](int offset) {
             return static_cast<Op>(static_cast<int>(plain) + offset);
         };
-        if (IsLone(right, Op::PushX)) {
+        if (plain == Op::Multiply && IsLone(right, Op::PushX) && right == left + 1 &&
+            code_[left].op == Op::PushNumber) {
+            // number*X, a term of a polynomial, in one step.
+            code_[left].op = Op::PushMultipleOfX;
+            code_.pop_back();
+        } else if (IsLone(right, Op::PushX)) {
             code_.back().op = variant(1);
         } else if (IsLone(right, Op::PushNumber)) {
             code_.back().op = variant(2);
@@ -168,14 +194,9 @@ class PreparedFormula::Emitting {
             } else {
                 Emit({variant(3), 0, number});
             }
-        } else if ((plain == Op::Add || plain == Op::Subtract) &&
-                   (IsLone(right, Op::PushPowerOfX) || IsLone(right, Op::PushMonomial))) {
-            const bool monomial = code_.back().op == Op::PushMonomial;
-            if (plain == Op::Add) {
-                code_.back().op = monomial ? Op::AddMonomial : Op::AddPowerOfX;
-            } else {
-                code_.back().op = monomial ? Op::SubtractMonomial : Op::SubtractPowerOfX;
-            }
+        } else if (const Op step = TermStep(plain, code_.back().op);
+                   step != plain && right == code_.size() - 1) {
+            code_.back().op = step;
         } else {
             Emit({plain});
             return left;
@@ -246,13 +267,15 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
     // One row for each kind of operation, in the order of Op.
     // clang-format off
     static const void* const kPlaces[] = {
-        &&pushX, &&pushNegatedX, &&pushNumber, &&pushPowerOfX, &&pushMonomial, &&negate,
+        &&pushX, &&pushNegatedX, &&pushNumber, &&pushPowerOfX, &&pushMonomial, &&pushMultipleOfX,
+        &&negate,
         &&add, &&addX, &&addNumber, &&addToNumber,
         &&subtract, &&subtractX, &&subtractNumber, &&subtractFromNumber,
         &&multiply, &&multiplyX, &&multiplyNumber, &&multiplyNumberBy,
         &&divide, &&divideX, &&divideNumber, &&divideNumberBy,
         &&power, &&powerX, &&powerNumber,
-        &&addPowerOfX, &&addMonomial, &&subtractPowerOfX, &&subtractMonomial,
+        &&addPowerOfX, &&addMonomial, &&addMultipleOfX,
+        &&subtractPowerOfX, &&subtractMonomial, &&subtractMultipleOfX,
         &&refuseNegativeBase, &&call, &&pushFunctionOfX, &&noName, &&fault, &&abandon, &&end};
     // clang-format on
     static_assert(sizeof kPlaces / sizeof kPlaces[0] == static_cast<std::size_t>(Op::End) + 1);
@@ -274,6 +297,9 @@ pushPowerOfX:
     goto* next();
 pushMonomial:
     push(Product(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+pushMultipleOfX:
+    push(Product(at->number, x));
     goto* next();
 negate:
     top = -top;
@@ -341,11 +367,17 @@ addPowerOfX:
 addMonomial:
     top = Sum(top, Product(at->factor, powerOf(x, at->number, *at)));
     goto* next();
+addMultipleOfX:
+    top = Sum(top, Product(at->number, x));
+    goto* next();
 subtractPowerOfX:
     top = Difference(top, powerOf(x, at->number, *at));
     goto* next();
 subtractMonomial:
     top = Difference(top, Product(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+subtractMultipleOfX:
+    top = Difference(top, Product(at->number, x));
     goto* next();
 refuseNegativeBase:
     if (NeedsExponentClass(top)) {

@@ -91,11 +91,12 @@ TEST(PreparedFormula, EvaluatesOnSeveralThreadsAtOnce) {
 // A term of a polynomial on the right of a sum or a difference is computed in
 // the sum's step: its refusals and faults keep their places among the others.
 TEST(PreparedFormula, TermsOfPolynomialsKeepTheirFaultsAndRefusals) {
-    const std::string huge = "1" + std::string(300, '0');  // times X^(2) at 1E10: an overflow
+    const std::string huge = "1" + std::string(300, '0');  // times X at 1E10: an overflow
     const std::string formulas[] = {
         "X-X^(2)+X^(3)",        "X-0.5*X^(3)",       "1-X^(3)+X^(0.5)",
         "X+" + huge + "*X^(2)", "FACT(171)-X^(2)",   "1/0+" + huge + "*X^(2)",
-        "X-X^(-99)+FACT(171)",  "2*X^(2)-3*X^(3)+X",
+        "X-X^(-99)+FACT(171)",  "2*X^(2)-3*X^(3)+X", "X^(2)+3*X-0.5*X",
+        "1/0-" + huge + "*X",   "(0.2*X)^(2)",       "1-2*X",
     };
     for (const std::string& formula : formulas) {
         std::uint8_t formulaError = 0;
