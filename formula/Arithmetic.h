@@ -46,10 +46,13 @@ inline double Quotient(double a, double d, std::uint8_t& error) {
 
 // magnitude^exponent for a positive magnitude, or its negative, formed as
 // exp(ln(magnitude) exponent) in extended precision; refused outside
-// (exp(-50), exp(50)).
+// (exp(-50), exp(50)). A magnitude is positive or not a number, so its
+// logarithm needs no check of its own: that of a NaN is a NaN, which the
+// check below raises as the same invalid operation, with nothing done
+// between the two places.
 inline double PowerOfMagnitude(double magnitude, double exponent, bool negative,
                                std::uint8_t& error) {
-    const Extended logOfPower = platform::Ln(magnitude) * exponent;
+    const Extended logOfPower = std::log(Extended{magnitude}) * exponent;
     if (std::fabs(logOfPower) >= kLargestLogOfPower) {
         error = 1;
         return 0;

@@ -26,7 +26,8 @@ inline constexpr double kRightAngle = 1.570796;
 inline constexpr Extended kArcSinBand = 0.999999L;
 inline constexpr Extended kArcCosBand = 0.000001L;
 inline constexpr Extended kHalfTurn = 3.141592654L;
-// The logarithms refuse arguments below this.
+// The logarithms refuse arguments below this, and a NaN: what they take has
+// a logarithm, and needs no check of its own.
 inline constexpr Extended kSmallestLogArgument = 1e-11L;
 // TAN is refused where |cos x| is this or less.
 inline constexpr Extended kSmallestTanCosine = 0.04L;
@@ -92,7 +93,7 @@ inline double Refuse(std::uint8_t& error) {
     case FunctionId::LogDue:
         if (!(X >= kSmallestLogArgument))
             return Refuse(error);
-        return platform::StoreDouble(platform::Ln(X) / kLnTwo);
+        return platform::StoreDouble(std::log(X) / kLnTwo);
     case FunctionId::Tronca: {
         // Rounds down: the whole part toward zero, less 1 for a negative x
         // with a fraction.
@@ -137,17 +138,18 @@ inline double Refuse(std::uint8_t& error) {
     case FunctionId::Exp:
         if (!(std::fabs(X) < kExpBound))
             return Refuse(error);
-        return platform::StoreDouble(platform::Exp(X));
+        // Inside the bound the value is well within the double range.
+        return static_cast<double>(std::exp(X));
     case FunctionId::Abs:
         return std::fabs(x);
     case FunctionId::Log:
         if (!(X >= kSmallestLogArgument))
             return Refuse(error);
-        return platform::StoreDouble(platform::Ln(X) / kLnTen);
+        return platform::StoreDouble(std::log(X) / kLnTen);
     case FunctionId::Ln:
         if (!(X >= kSmallestLogArgument))
             return Refuse(error);
-        return platform::StoreDouble(platform::Ln(X));
+        return platform::StoreDouble(std::log(X));
     case FunctionId::None:
         break;
     }
