@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,28 @@ TEST(EvaluateFormula, OverflowingArithmeticRaisesTheOverflowFault) {
     EXPECT_EQ(FaultOf("-FACT(170)*20-FACT(170)*20"), "Floating point overflow");
     EXPECT_EQ(FaultOf("FACT(170)/0.001"), "Floating point overflow");
     EXPECT_EQ(FaultOf("FACT(170)*20"), "");
+}
+
+// An X that is no finite number faults where a value made of it is stored or
+// has no logarithm, and is refused where a guard sees it.
+TEST(EvaluateFormula, AnXThatIsNotFiniteFaultsOrIsRefusedWhereItIsUsed) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(FaultOf("X^(2)", kNaN), "Invalid floating point operation");
+    EXPECT_EQ(FaultOf("X^(0)", kInfinity), "Invalid floating point operation");  // ln(inf) 0
+    EXPECT_EQ(FaultOf("2^(X)", kNaN), "Invalid floating point operation");
+    EXPECT_EQ(FaultOf("LOG(X)", kInfinity), "Floating point overflow");
+    EXPECT_EQ(FaultOf("(0-X)^(3)", -kInfinity), "Floating point overflow");
+    ExpectEvaluations(
+        {
+            {"X^(2)", kInfinity, 0},
+            {"X^(-2)", -kInfinity, 0},
+            {"LOG(X)", kNaN, 0},
+            {"LN(X)", -kInfinity, 0},
+            {"EXP(X)", kInfinity, 0},
+            {"EXP(X)", kNaN, 0},
+        },
+        1);
 }
 
 TEST(EvaluateFormula, FirstFaultWins) {
