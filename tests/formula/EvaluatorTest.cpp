@@ -37,28 +37,28 @@ void ExpectExactValues(const std::vector<ValueCase>& cases) { ExpectEvaluations(
 TEST(EvaluateFormula, ReadsOperatorsSignsAndPowersWithTheirPrecedence) {
     ExpectExactValues({
         {"2+3*4", 0, 14},
-        {"10-4-3", 0, 3},           // from the left
+        {"10-4-3", 0, 3},  // from the left
         {"64/4/2", 0, 8},
         {"-X", 2, -2},
-        {"-(X)", 2, -2},            // framed as 0-(X)
-        {"-X^(2)", 3, 9},           // the sign belongs to the base
+        {"-(X)", 2, -2},   // framed as 0-(X)
+        {"-X^(2)", 3, 9},  // the sign belongs to the base
         {"(-X)^(2)", 3, 9},
         {"-(X)^(2)", 3, -9},
-        {"X^(2)^(3)", 2, 64},       // (X^2)^3
+        {"X^(2)^(3)", 2, 64},  // (X^2)^3
         {"(2)^(3)", 0, 8},
         {"2^(-1)", 0, 0.5},
         {"(10)^(21)", 0, 1e21},
         {"(X-X)^(2)", 5, 0},
         {"1/0.0000011", 0, 909090.9090909091},
         {"X*(X+1)/2", 100, 5050},
-        {"1.2.3", 0, 12},           // a second "." ends the number's reading
+        {"1.2.3", 0, 12},  // a second "." ends the number's reading
         {"3.14.15", 0, 314},
         {"0.5.1", 0, 5},
         {"007", 0, 7},
-        {"(1.2.3)*2", 0, 24},       // a lone number in parentheses
+        {"(1.2.3)*2", 0, 24},  // a lone number in parentheses
         {"(007)^(2)", 0, 49},
         {"0.1+0.2", 0, 0.30000000000000004},
-        {"X$X", 4, 4},              // what follows the expression is not read
+        {"X$X", 4, 4},  // what follows the expression is not read
     });
 }
 
@@ -81,27 +81,20 @@ TEST(EvaluateFormula, PowersOfNegativeBasesFollowTheExponentsShape) {
 }
 
 TEST(EvaluateFormula, RefusedOperationsGiveZeroWithTheByteSet) {
-    ExpectEvaluations({
-        {"1/0", 0, 0},
-        {"X/(X-X)", 3, 0},
-        {"X/(X-X)", -0.5, 0},
-        {"1/0.000001", 0, 0},      // its double lies just below 10^-6
-        {"1/0+LN(X)", 2, 0},       // the reading goes on after the refusal
-        {"1/0*X+1", 2, 0},
-        {"(0)^(0)", 0, 0},
-        {"(0)^(-1)", 0, 0},
-        {"(10)^(22)", 0, 0},       // |22 ln 10| is above 50
-        {"(0.001)^(8)", 0, 0},     // though 10^-24 fits a double
-        {"(-8)^(1/2)", 0, 0},
-        {"(-2)^(0.5)", 0, 0},
-        {"(-2)^(2.0)", 0, 0},
-        {"(-2)^(X)", 2, 0},
-        {"(-2)^(2*1)", 0, 0},
-        {"(-2)^((2))", 0, 0},
-        {"(-8)^(1/(3))", 0, 0},    // the denominator reads as 0, even
-        {"(-8)^(1/2/3)", 0, 0},
-        {"(-8)^(1/X)", 3, 0},
-    }, 1);
+    ExpectEvaluations(
+        {
+            {"1/0", 0, 0},          {"X/(X-X)", 3, 0},    {"X/(X-X)", -0.5, 0},
+            {"1/0.000001", 0, 0},  // its double lies just below 10^-6
+            {"1/0+LN(X)", 2, 0},   // the reading goes on after the refusal
+            {"1/0*X+1", 2, 0},      {"(0)^(0)", 0, 0},    {"(0)^(-1)", 0, 0},
+            {"(10)^(22)", 0, 0},    // |22 ln 10| is above 50
+            {"(0.001)^(8)", 0, 0},  // though 10^-24 fits a double
+            {"(-8)^(1/2)", 0, 0},   {"(-2)^(0.5)", 0, 0}, {"(-2)^(2.0)", 0, 0},
+            {"(-2)^(X)", 2, 0},     {"(-2)^(2*1)", 0, 0}, {"(-2)^((2))", 0, 0},
+            {"(-8)^(1/(3))", 0, 0},  // the denominator reads as 0, even
+            {"(-8)^(1/2/3)", 0, 0}, {"(-8)^(1/X)", 3, 0},
+        },
+        1);
 }
 
 TEST(EvaluateFormula, TheByteIsNeverCleared) {
@@ -136,19 +129,23 @@ TEST(EvaluateFormula, ARejectedFormulaGivesZeroAtEveryX) {
 // ")" for a negative base's exponent it refuses.
 TEST(EvaluateFormula, ReadsRejectedTextSafely) {
     const ValueCase cases[] = {
-        {"(-2)^(2", 0, 0},  // the exponent's scan reaches the end of the text
+        // The exponent's scan reaches the end of the text.
+        {"(-2)^(2", 0, 0},
         {"(-2)^(((", 0, 0},
-        {"FOO(X)", 0, 0},   // no name at the cursor
-        {"SIN", 0, 0},      // a name with no argument
+        // No name at the cursor, a name with no argument.
+        {"FOO(X)", 0, 0},
+        {"SIN", 0, 0},
         {"2*LOGDU(8)", 0, 0},
         {"()", 0, 0},
         {")(", 0, 0},
         {"X+", 0, 0},
         {"X^", 0, 0},
         {"1.5.", 0, 15},
-        {"1,5", 0, 1},      // what follows the expression is not read
+        // What follows the expression is not read.
+        {"1,5", 0, 1},
         {"X)", 7, 7},
-        {"(2X)", 3, 2},     // a run that an X stops, alone in parentheses
+        // A run that an X stops, alone in parentheses.
+        {"(2X)", 3, 2},
         {"(X2)", 3, 3},
         {"2*-3", 0, -6},
         {"2^3", 0, 8},
@@ -218,7 +215,8 @@ TEST(EvaluateFormula, WithNoFormulaCheckedYetGivesZeroWithTheByteSet) {
 
 TEST(EvaluateFormula, ReadsLongFormulasWhole) {
     std::string sum = "11";  // 98 characters, 100 with the frame
-    for (int i = 0; i < 48; ++i) sum += "+1";
+    for (int i = 0; i < 48; ++i)
+        sum += "+1";
     ASSERT_EQ(sum.size(), 98u);
     EXPECT_EQ(EvaluateAccepted(sum).value, 59);
     EXPECT_EQ(EvaluateAccepted(sum + "+X", 1).value, 60);
@@ -226,7 +224,8 @@ TEST(EvaluateFormula, ReadsLongFormulasWhole) {
 
     // A function name and its argument around the hundredth character.
     std::string zeros = "0";
-    for (int i = 0; i < 47; ++i) zeros += "+0";
+    for (int i = 0; i < 47; ++i)
+        zeros += "+0";
     ASSERT_EQ(zeros.size(), 95u);
     for (const auto& [tail, value] : {std::pair{"+SQRT(4)", 2.0}, std::pair{"+LOGDUE(8)*1", 3.0}}) {
         const testing::Evaluation result = EvaluateAccepted(zeros + tail);
@@ -235,13 +234,14 @@ TEST(EvaluateFormula, ReadsLongFormulasWhole) {
     }
 
     std::string huge = "X";
-    for (int i = 0; i < 100000; ++i) huge += "+1";
+    for (int i = 0; i < 100000; ++i)
+        huge += "+1";
     EXPECT_EQ(EvaluateAccepted(huge, 0.5).value, 100000.5);
 }
 
 TEST(EvaluateFormula, EvaluatingTwiceGivesTheSameBits) {
     const std::string formulas[] = {
-        "20*LOG(1/SQRT(1+(X/1000)^(2)))", "SIN(X)*EXP(-X/10)", "(-8)^(2/3)*X",
+        "20*LOG(1/SQRT(1+(X/1000)^(2)))", "SIN(X)*EXP(-X/10)",    "(-8)^(2/3)*X",
         "ARCTANH(X/1000)+ARCCOS(X/1000)", "TRONCA(X)-FACT(X/10)",
     };
     for (const std::string& formula : formulas) {
