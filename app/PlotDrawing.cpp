@@ -1,19 +1,17 @@
 #include "PlotDrawing.h"
 
-#include "CurveValues.h"
-#include "DrawingProgress.h"
-#include "PaintBox.h"
-#include "RecordedDrawing.h"
 #include "UVarnek.h"
+#include "chart/CurveValues.h"
+#include "chart/RecordedDrawing.h"
 #include "fcalcd.h"
+#include "widgets/PaintBox.h"
+#include "window/DrawingSession.h"
 
 double LogSpan = 0;
 std::int32_t PixelsPerLnUnit = 0;
 double DecadeBase = 0;
 double YLabelStep = 0;
 std::int32_t YLabelSpacing = 0;
-std::int64_t CurveSampleReached = 0;
-bool CurveStopped = false;
 
 namespace {
 
@@ -29,7 +27,7 @@ PlotSettings WindowSettings(std::int32_t decades, double startDecade) {
 // written back when it ends, by a fault too, so that each global holds what
 // the steps before the fault set.
 class WindowWorkingValues {
-public:
+  public:
     WindowWorkingValues()
         : values{LogSpan, PixelsPerLnUnit, DecadeBase, YLabelStep, YLabelSpacing} {}
     ~WindowWorkingValues() {
@@ -52,20 +50,33 @@ void DrawLogGrid(std::int32_t decades, double startDecade) {
     DrawLogGrid(Surface(), PlotSize(), WindowSettings(decades, startDecade), working.values);
 }
 
-// Evaluated ahead on the window's workers while the window keeps answering,
-// and stopped where its user asks.
+// Paced by the window's drawing session: evaluated ahead on its workers
+// while the window keeps answering, and stopped where its user asks.
 void PlotCurve(std::int32_t decades, double startDecade) {
     WindowWorkingValues working;
-    DrawingProgress& progress = *FrmPianoCart->Progress;
-    PlotCurve(Surface(), PlotSize(), WindowSettings(decades, startDecade), fcalcd::FramedFormula,
-              FormulaError, -1, working.values, CurveSampleReached,
-              {progress.Workers(), &progress});
-    CurveStopped = progress.Stopped();
+    FrmPianoCart->Session->DrawCurve(0, [&](const CurvePacing& pacing,
+                                            std::int64_t& sampleReached) {
+        PlotCurve(Surface(), PlotSize(), WindowSettings(decades, startDecade),
+                  fcalcd::FramedFormula, FormulaError, -1, working.values, sampleReached, pacing);
+    });
 }
 
-void DrawRecordedOnWindow(const DrawingRecord& drawing) {
+void PlotChartCurve(std::size_t index) {
     WindowWorkingValues working;
-    DrawRecorded(Surface(), PlotSize(), drawing, working.values);
+    DrawingSession& session = *FrmPianoCart->Session;
+    const DrawingRecord& chart = session.Record();
+    session.DrawCurve(index, [&](const CurvePacing& pacing, std::int64_t& sampleReached) {
+        DrawRecordedCurve(Surface(), PlotSize(), chart.settings, chart.curves[index],
+                          working.values, sampleReached, pacing);
+    });
+}
+
+// Each curve paced by the window's drawing session, as a command's.
+void DrawRecordedOnWindow(platform::TPaintBox& box, const DrawingRecord& drawing) {
+    WindowWorkingValues working;
+    DrawingSession& session = *FrmPianoCart->Session;
+    DrawChart(box.Canvas(), QSize(box.Width(), box.Height()), drawing, working.values,
+              [&](std::size_t curve, const CurveStep& draw) { session.DrawCurve(curve, draw); });
 }
 
 double SampleFunction(std::uint8_t err, double x) {

@@ -3,102 +3,58 @@
 // The window module: the main window with its controls and commands, the plot
 // settings the commands write, and (PlotDrawing.h) the grid and curve drawing.
 
+#include <QKeySequence>
 #include <QMargins>
+#include <QString>
 #include <QWidget>
-
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "DrawingRecord.h"
-#include "PlotSettings.h"
+#include "chart/DrawingRecord.h"
+#include "window/FormDesign.h"
+#include "window/FreeSpace.h"
 
 class ChartActions;
+class ChartLegend;
 class ChartReadout;
-class DrawingProgress;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+class DrawingSession;
+class FormulaHistory;
+class QAction;
 class QPushButton;
-class QRadioButton;
 
-namespace platform {
-class TPaintBox;
-}
+// The plot settings: written by the window's commands, read by the grid and
+// curve drawing.
+extern std::int32_t DecadeCount;  // 2 at start
+extern double StartDecade;        // 0.1 at start
+extern std::int32_t YTickCount;   // 10 or 20; 10 at start
+extern double YFullScale;         // 0 at start
 
 extern std::int32_t PlotWidth;     // the paint box's size in device pixels,
 extern std::int32_t PlotHeight;    // read by FormCreate
 extern std::string FormulaText;    // the formula at the last "Inserisci F(x)"
 extern std::uint8_t FormulaError;  // 0 accepted, 1 rejected
 
-class TFrmPianoCart : public QWidget {
+class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceControls {
     Q_OBJECT
 
-public:
+  public:
     explicit TFrmPianoCart(QWidget* parent = nullptr);
-
-    // The controls, each with its name as Qt object name.
-    platform::TPaintBox* PntPianoCart;
-    QPushButton* BtnEsci;
-    QPushButton* BtnDisegna;
-    QPushButton* BtnCancella;
-    QLabel* lblDecadi;
-    QLineEdit* txtDecadi;
-    QPushButton* btnCoordinate;
-    QLabel* lblTesto;
-    QLabel* lblInizioDec;
-    QLineEdit* txtInitDec;
-    QLabel* lblAsseX;
-    QLabel* lblAsseY;
-    QLineEdit* txtYlineare;
-    QLabel* lblFunzione;
-    QLineEdit* txtFunzione;
-    QLineEdit* txtValidita;
-    QLabel* lblValidita;
-    QPushButton* btnInserisciF;
-    QLabel* lblautore;
-    QLabel* lblScriviFn;
-    QLabel* lblAvviso1;
-    QLabel* lblAvviso2;
-    QLabel* lblAvviso3;
-    QLabel* lblAvviso4;
-    QLabel* lblAvviso5;
-    QLabel* lblFun01;
-    QLabel* lblFun02;
-    QLabel* lblFun03;
-    QLabel* lblFun04;
-    QLabel* lblFun05;
-    QLabel* lblFun06;
-    QLabel* lblFun07;
-    QLabel* lblFun08;
-    QLabel* lblFun09;
-    QLabel* lblFun10;
-    QLabel* lblFun11;
-    QLabel* lblFun12;
-    QLabel* lblFun13;
-    QLabel* lblFun14;
-    QLabel* lblFun15;
-    QLabel* lblFun16;
-    QLabel* lblFun17;
-    QLabel* lblFun18;
-    QLabel* lblFun19;
-    QLabel* lblFun20;
-    QLabel* lblFun21;
-    QLabel* lblFun22;
-    QPushButton* btnAssiLog;
-    QGroupBox* grpAsseY;
-    QRadioButton* RbtnAsseY1;
-    QRadioButton* RbtnAsseY2;
-    QLabel* lblLettura;  // the values read off the chart under the pointer
 
     ChartReadout* Readout;
     ChartActions* Actions;  // copying and saving the chart
-    // The drawing in progress: its panel over the chart with btnFerma.
-    DrawingProgress* Progress = nullptr;
+    ChartLegend* Legend;    // the chart's curves in lstLegenda
+    // The window's drawings, one at a time: the record of the last one, and
+    // the one in progress with its panel over the chart and btnFerma.
+    DrawingSession* Session;
+    // The formulas "Inserisci F(x)" accepted, for Up and Down in txtFunzione.
+    FormulaHistory* History;
 
-    // Whether a drawing command is running. Its curve lets the window answer
-    // meanwhile, so actions of the window's own may be reached then: they
-    // are to wait for its end, which drawingStateChanged(false) tells.
+    // Whether a drawing command is running, as the session tells. Its curve
+    // lets the window answer meanwhile, so actions of the window's own may be
+    // reached then: they are to wait for its end, which
+    // drawingStateChanged(false) tells.
     bool Drawing() const;
 
     // Runs one of the handlers below as a command, through the error box.
@@ -115,23 +71,40 @@ public:
     void BtnCancellaClick();
     void BtnEsciClick();
 
-signals:
+    // The commands that compare curves on one chart, each with its button
+    // or legend, its key and its place in a context menu.
+    void btnSovrapponiClick();  // Ctrl+D
+    void btnRidisegnaClick();   // Ctrl+R
+    void RemoveChosenCurve();   // Delete in the legend
+
+  signals:
     void drawingStateChanged(bool running);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // Gives the restored window its designed outer size, once the window
     // system's frame is known.
     void FitRestoredFrame();
+    void TieCommands();
+    void TieComparison();
+    void ReadSettingsBoxes();
+    QAction* CommandAction(const char* text, const QKeySequence& keys,
+                           void (TFrmPianoCart::*handler)());
     QMargins fittedFrame_;  // the frame the restored bounds were fitted to
+    void DensityChanged();
+    void PostRedraw();
     void FollowDensity();
-    bool densityChangedMeanwhile_ = false;  // while a drawing ran
-    void Draw(DrawingKind kind, const std::function<void()>& steps);
+    bool densityChanged_ = false;  // since the chart was last drawn whole
+    bool redrawPosted_ = false;
+    void Draw(const DrawingRecord& drawing, const std::function<void()>& steps);
+    DrawingRecord NewDrawing(DrawingKind kind) const;
+    RecordedCurve CheckedCurve(std::size_t colour) const;
+    QString typedFormula_;  // the formula's box at the last "Inserisci F(x)"
 };
 
 // The one window instance, made at start-up.

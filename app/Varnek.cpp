@@ -5,13 +5,18 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
+#include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "CommandLine.h"
-#include "ExportCommand.h"
-#include "FormatSettings.h"
 #include "UVarnek.h"
+#include "export/CommandLine.h"
+#include "export/ExportCommand.h"
+#include "export/ExportTexts.h"
+#include "platform/FormatSettings.h"
+#include "window/FormulaHistory.h"
+#include "window/UserLists.h"
 
 namespace {
 
@@ -26,10 +31,16 @@ char LocaleDecimalSeparator() {
 
 // Draws into a file, with no display: Qt draws offscreen, whatever platform
 // the environment names, and its own messages stay off standard error,
-// which carries the program's alone.
+// which carries the program's alone; a fatal one is the program's failure,
+// said there before it ends with nothing written.
 int RunExportCommand(char* programName, const CommandLine& line) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg)
+            return;
+        std::cerr << message.toLocal8Bit().constData() << std::endl;
+        std::_Exit(kExportFailedStatus);
+    });
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
@@ -55,35 +66,45 @@ int RunWindow(char* programName) {
 
     TFrmPianoCart window;
     FrmPianoCart = &window;
+    // The formulas of earlier runs, for Up and Down in the formula's box.
+    window.History->KeepIn(UserConfigFile(QString::fromUtf8(kFormulaHistoryFile)));
     window.showMaximized();
     const int exitCode = app.exec();
     FrmPianoCart = nullptr;
     return exitCode;
 }
 
+// The program's name, as Qt is given it: the first argument, or the
+// program's own when it was started with none at all.
+char* ProgramName(int argc, char* argv[]) {
+    static char ownName[] = "varnek";
+    return argc > 0 && argv[0] ? argv[0] : ownName;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    char* programName = ProgramName(argc, argv);
+    const CommandLine line = ParseCommandLine(
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
     switch (line.action) {
     case StartAction::ShowHelp:
-        std::cout << UsageText();
+        std::cout << HelpText();
         return 0;
     case StartAction::ShowVersion:
         std::cout << VersionText();
         return 0;
     case StartAction::Misuse:
-        std::cerr << "varnek: " << line.problem << ". " << UsageText();
+        std::cerr << MisuseText(line.problem);
         return kUsageExitStatus;
     case StartAction::Export:
-        return RunExportCommand(argv[0], line);
+        return RunExportCommand(programName, line);
     case StartAction::OpenWindow:
         if (!line.values.empty()) {
-            std::cerr << "varnek: l'opzione " << line.values.begin()->first
-                      << " vale solo con --export. " << UsageText();
+            std::cerr << MisuseText(OptionOnlyWithExport(line.values.begin()->first));
             return kUsageExitStatus;
         }
         break;
     }
-    return RunWindow(argv[0]);
+    return RunWindow(programName);
 }

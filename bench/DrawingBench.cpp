@@ -12,10 +12,9 @@
 // on one worker per core, timed on the wall clock; the counters give the
 // medians and the speed-up of the workers over the window's thread.
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,11 +24,11 @@
 #include <thread>
 #include <vector>
 
-#include "DrawingProgress.h"
-#include "PaintBox.h"
 #include "PlotDrawing.h"
 #include "UVarnek.h"
 #include "fcalcd.h"
+#include "widgets/PaintBox.h"
+#include "window/DrawingSession.h"
 
 namespace {
 
@@ -145,8 +144,8 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
     Enter(kWorkloads[0]);
     DecadeCount = decades;
     StartDecade = decades == kDecades ? kStartDecade : 1e-150;
-    DrawingProgress& progress = *FrmPianoCart->Progress;
-    const int kept = progress.Workers();
+    DrawingSession& session = *FrmPianoCart->Session;
+    const int kept = session.Workers();
     const int perCore = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int choices[] = {0, 1, perCore};
     std::vector<double> times[3];
@@ -155,12 +154,12 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
         // Each in turn goes first.
         for (int turn = 0; turn < 3; ++turn) {
             const int choice = (turn + round) % 3;
-            progress.SetWorkers(choices[choice]);
+            session.SetWorkers(choices[choice]);
             times[choice].push_back(Disegna(WallSeconds));
         }
         ++round;
     }
-    progress.SetWorkers(kept);
+    session.SetWorkers(kept);
     state.counters["workers"] = perCore;
     state.counters["thread_ms"] = Median(times[0]) * 1e3;
     state.counters["one_worker_ms"] = Median(times[1]) * 1e3;

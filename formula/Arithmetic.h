@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "XMath.h"
+#include "platform/XMath.h"
 
 namespace fcalcd {
 

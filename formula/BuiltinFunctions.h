@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "FunctionNames.h"
-#include "XMath.h"
+#include "platform/XMath.h"
 
 namespace fcalcd {
 

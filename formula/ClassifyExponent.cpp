@@ -14,7 +14,8 @@ namespace {
 
 bool HoldsLetter(std::string_view text) {
     for (const char c : text) {
-        if (IsLetter(c)) return true;
+        if (IsLetter(c))
+            return true;
     }
     return false;
 }
@@ -24,7 +25,8 @@ bool HoldsLetter(std::string_view text) {
 bool ReadsEven(std::string_view text) {
     std::int64_t value = 0;
     for (const char c : text) {
-        if (!IsDigit(c) || value > 214748364) break;
+        if (!IsDigit(c) || value > 214748364)
+            break;
         value = 10 * value + (c - '0');
     }
     return value % 2 == 0;
@@ -39,7 +41,8 @@ ExponentClass ClassifyExponent(std::string_view text, std::size_t caret) {
     // The opening run of "(" and "-": one "(" only.
     int opened = 0;
     for (; i < text.size() && (text[i] == '(' || text[i] == '-'); ++i) {
-        if (text[i] == '(' && ++opened > 1) return kNoRealValue;
+        if (text[i] == '(' && ++opened > 1)
+            return kNoRealValue;
     }
 
     // The body, up to the first ")": digits and letters, with at most one "/".
@@ -47,28 +50,38 @@ ExponentClass ClassifyExponent(std::string_view text, std::size_t caret) {
     std::size_t slash = std::string_view::npos;
     for (; i < text.size() && text[i] != ')'; ++i) {
         switch (text[i]) {
-            case '*': case '+': case '-': case '.': case '^':
+        case '*':
+        case '+':
+        case '-':
+        case '.':
+        case '^':
+            return kNoRealValue;
+        case '/':
+            if (slash != std::string_view::npos)
                 return kNoRealValue;
-            case '/':
-                if (slash != std::string_view::npos) return kNoRealValue;
-                slash = i;
-                break;
-            default:
-                break;
+            slash = i;
+            break;
+        default:
+            break;
         }
     }
-    if (i == text.size()) return kNoRealValue;
+    if (i == text.size())
+        return kNoRealValue;
     const std::string_view body = text.substr(bodyStart, i - bodyStart);
 
     if (slash == std::string_view::npos) {  // a whole exponent
-        if (HoldsLetter(body)) return kNoRealValue;
+        if (HoldsLetter(body))
+            return kNoRealValue;
         return ReadsEven(body) ? kPositivePower : kNegativePower;
     }
     const std::string_view numerator = text.substr(bodyStart, slash - bodyStart);
     const std::string_view denominator = text.substr(slash + 1, i - slash - 1);
-    if (HoldsLetter(numerator)) return kNoRealValue;
-    if (ReadsEven(numerator)) return kPositivePower;
-    if (HoldsLetter(denominator)) return kNoRealValue;
+    if (HoldsLetter(numerator))
+        return kNoRealValue;
+    if (ReadsEven(numerator))
+        return kPositivePower;
+    if (HoldsLetter(denominator))
+        return kNoRealValue;
     return ReadsEven(denominator) ? kNoRealValue : kNegativePower;
 }
 

@@ -19,7 +19,7 @@ namespace {
 // 5^k for every k that DivideByLargePowerOfTen works out (about 12 300 bits)
 // and the doubled remainder beside it.
 class BigWhole {
-public:
+  public:
     static constexpr std::size_t kMaxLimbs = 400;
 
     explicit BigWhole(std::uint64_t value) {
@@ -40,28 +40,33 @@ public:
             limbs_[i] = static_cast<std::uint32_t>(product);
             carry = product >> 32;
         }
-        if (carry != 0) limbs_[size_++] = static_cast<std::uint32_t>(carry);
+        if (carry != 0)
+            limbs_[size_++] = static_cast<std::uint32_t>(carry);
     }
 
     void ShiftLeft(std::size_t bits) {
         const std::size_t whole = bits / 32;
         const unsigned part = static_cast<unsigned>(bits % 32);
-        if (size_ == 0) return;
+        if (size_ == 0)
+            return;
         limbs_[size_ + whole] = 0;
         for (std::size_t i = size_; i-- > 0;) {
             const std::uint64_t wide = std::uint64_t{limbs_[i]} << part;
             limbs_[i + whole + 1] |= static_cast<std::uint32_t>(wide >> 32);
             limbs_[i + whole] = static_cast<std::uint32_t>(wide);
         }
-        for (std::size_t i = 0; i < whole; ++i) limbs_[i] = 0;
+        for (std::size_t i = 0; i < whole; ++i)
+            limbs_[i] = 0;
         size_ += whole + 1;
         Trim();
     }
 
     bool NotLessThan(const BigWhole& other) const {
-        if (size_ != other.size_) return size_ > other.size_;
+        if (size_ != other.size_)
+            return size_ > other.size_;
         for (std::size_t i = size_; i-- > 0;) {
-            if (limbs_[i] != other.limbs_[i]) return limbs_[i] > other.limbs_[i];
+            if (limbs_[i] != other.limbs_[i])
+                return limbs_[i] > other.limbs_[i];
         }
         return true;
     }
@@ -79,9 +84,10 @@ public:
 
     bool IsZero() const { return size_ == 0; }
 
-private:
+  private:
     void Trim() {
-        while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+        while (size_ > 0 && limbs_[size_ - 1] == 0)
+            --size_;
     }
 
     std::array<std::uint32_t, kMaxLimbs> limbs_{};
@@ -91,8 +97,10 @@ private:
 BigWhole PowerOfFive(std::size_t k) {
     constexpr std::uint32_t kFiveTo13 = 1220703125;
     BigWhole power(1);
-    for (; k >= 13; k -= 13) power.Multiply(kFiveTo13);
-    for (; k > 0; --k) power.Multiply(5);
+    for (; k >= 13; k -= 13)
+        power.Multiply(kFiveTo13);
+    for (; k > 0; --k)
+        power.Multiply(5);
     return power;
 }
 
@@ -107,7 +115,8 @@ Extended DivideByLargePowerOfTen(Extended m, std::size_t k) {
 
     // A quotient below 2^-1100 lies far under the smallest double and stores
     // as 0; this also bounds k, and with it the size of 5^k.
-    if (64.0 + e - static_cast<double>(k) * std::log2(10.0) < -1100) return 0;
+    if (64.0 + e - static_cast<double>(k) * std::log2(10.0) < -1100)
+        return 0;
 
     const BigWhole divisor = PowerOfFive(k);
     const std::size_t shift = divisor.BitLength() - std::bit_width(s) - 1;
@@ -143,8 +152,10 @@ Extended DivideByLargePowerOfTen(Extended m, std::size_t k) {
 }  // namespace
 
 Extended DivideByPowerOfTen(Extended m, std::size_t k) {
-    if (k < detail::kExactPowersOfTen.size()) return m / detail::kExactPowersOfTen[k];
-    if (m == 0) return 0;
+    if (k < detail::kExactPowersOfTen.size())
+        return m / detail::kExactPowersOfTen[k];
+    if (m == 0)
+        return 0;
     return DivideByLargePowerOfTen(m, k);
 }
 

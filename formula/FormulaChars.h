@@ -11,7 +11,8 @@ namespace detail {
 
 inline constexpr std::array<bool, 256> kNumberChars = [] {
     std::array<bool, 256> table{};
-    for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = true;
+    for (char c = '0'; c <= '9'; ++c)
+        table[static_cast<unsigned char>(c)] = true;
     table['.'] = table['X'] = true;
     return table;
 }();

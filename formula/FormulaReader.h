@@ -30,12 +30,9 @@
 #include "FormulaChars.h"
 #include "FunctionNames.h"
 #include "NumberReading.h"
+#include "fcalcd.h"
 
 namespace fcalcd {
-
-// The deepest nesting of parentheses and function calls that the evaluator
-// follows; deeper text is an error.
-inline constexpr int kMaxNesting = 10000;
 
 struct NestingTooDeep {};
 
@@ -50,11 +47,12 @@ struct EvalCursor {
 
 template <typename Policy>
 class FormulaReader {
-public:
+  public:
     using Value = typename Policy::Value;
 
     // The text must end with the closing "$", on which every loop stops.
-    FormulaReader(std::string_view framedFormula, Policy& policy) : cursor_{framedFormula}, policy_(policy) {}
+    FormulaReader(std::string_view framedFormula, Policy& policy)
+        : cursor_{framedFormula}, policy_(policy) {}
 
     // Reads the expression after the leading "$", if anything follows it;
     // what follows the expression is not looked at.
@@ -63,7 +61,7 @@ public:
         return ParseExpression();
     }
 
-private:
+  private:
     // Laid out for speed: the levels below ParseExpression are folded into
     // it, so that reading an operator or a primary costs no call. The
     // recursion runs through two calls only: ParseExpression for a
@@ -81,7 +79,8 @@ private:
             const char operation = cursor_.Current();
             NextChar();
             const Value operand = ParseTerm();
-            value = operation == '+' ? policy_.Add(value, operand) : policy_.Subtract(value, operand);
+            value =
+                operation == '+' ? policy_.Add(value, operand) : policy_.Subtract(value, operand);
         }
         return value;
     }
@@ -95,7 +94,8 @@ private:
             const Value operand = ParsePower();
             // A refused divisor makes the value 0, and a following "*" or "/"
             // works on the 0.
-            value = operation == '*' ? policy_.Multiply(value, operand) : policy_.Divide(value, operand);
+            value = operation == '*' ? policy_.Multiply(value, operand)
+                                     : policy_.Divide(value, operand);
         }
         return value;
     }
@@ -108,7 +108,8 @@ private:
         Value base = ParseSignedFactor();
         while (cursor_.Current() == '^') {
             const auto classify = [this] {
-                return ClassifyExponent(cursor_.text, static_cast<std::size_t>(cursor_.position - cursor_.text.data()));
+                return ClassifyExponent(
+                    cursor_.text, static_cast<std::size_t>(cursor_.position - cursor_.text.data()));
             };
             const ExponentClass negativeClass = policy_.BeforeExponent(base, classify);
             NextChar();
@@ -122,14 +123,16 @@ private:
     // Only one "-" is taken, and its operand is a primary.
     [[gnu::always_inline]] Value ParseSignedFactor() {
         const bool negated = cursor_.Current() == '-';
-        if (negated) NextChar();
+        if (negated)
+            NextChar();
         const Value value = ParsePrimary();
         return negated ? policy_.Negate(value) : value;
     }
 
     // <primary> = <number> | "X" | "(" <expression> ")" | <name> <primary>
     [[gnu::always_inline]] Value ParsePrimary() {
-        if (IsNumberChar(cursor_.Current())) return ParseNumberOrX();
+        if (IsNumberChar(cursor_.Current()))
+            return ParseNumberOrX();
         return ParseNested();
     }
 
@@ -146,7 +149,8 @@ private:
 
     // A primary that nests: counted against kMaxNesting.
     [[gnu::always_inline]] Value ParseNested() {
-        if (nesting_ == kMaxNesting) throw NestingTooDeep{};
+        if (nesting_ == kMaxNesting)
+            throw NestingTooDeep{};
         ++nesting_;
         const Value value = cursor_.Current() == '(' ? ParseParenthesized() : CallFunction();
         --nesting_;
@@ -157,7 +161,8 @@ private:
     [[gnu::always_inline]] Value ParseParenthesized() {
         NextChar();
         const Value value = HoldsLoneNumberOrX() ? ParseNumberOrX() : ParseExpression();
-        if (cursor_.Current() == ')') NextChar();
+        if (cursor_.Current() == ')')
+            NextChar();
         return value;
     }
 
@@ -166,7 +171,8 @@ private:
     // without them.
     [[gnu::always_inline]] bool HoldsLoneNumberOrX() const {
         const char* end = cursor_.position;
-        while (IsNumberChar(*end)) ++end;
+        while (IsNumberChar(*end))
+            ++end;
         return end != cursor_.position && *end == ')';
     }
 
@@ -174,9 +180,10 @@ private:
     // character after its argument. With no name at the cursor nothing moves.
     [[gnu::noinline]] Value CallFunction() {
         const char* const textEnd = cursor_.text.data() + cursor_.text.size();
-        const FunctionId function =
-            FindFunctionName({cursor_.position, static_cast<std::size_t>(textEnd - cursor_.position)});
-        if (function == FunctionId::None) return policy_.NoName();
+        const FunctionId function = FindFunctionName(
+            {cursor_.position, static_cast<std::size_t>(textEnd - cursor_.position)});
+        if (function == FunctionId::None)
+            return policy_.NoName();
         cursor_.position += NameOf(function).size() - 1;  // onto the name's last letter
         NextChar();
         // The argument is read in full before any guard is looked at.

@@ -20,9 +20,27 @@ inline constexpr std::array<std::string_view, 21> FunctionNames = {
 
 // One entry per name, in the order of FunctionNames.
 enum class FunctionId : std::uint8_t {
-    ArcTanh, ArcSinh, ArcCosh, ArcTan, ArcSin, ArcCos, TanH,
-    SinH,    CosH,    Tan,     Sin,    Cos,    Sqrt,   Sqr,
-    Exp,     LogDue,  Log,     Ln,     Abs,    Fact,   Tronca,
+    ArcTanh,
+    ArcSinh,
+    ArcCosh,
+    ArcTan,
+    ArcSin,
+    ArcCos,
+    TanH,
+    SinH,
+    CosH,
+    Tan,
+    Sin,
+    Cos,
+    Sqrt,
+    Sqr,
+    Exp,
+    LogDue,
+    Log,
+    Ln,
+    Abs,
+    Fact,
+    Tronca,
     None
 };
 
@@ -51,7 +69,8 @@ inline constexpr std::array<NamesWithFirstLetter, 26> kNamesByFirstLetter = [] {
     std::array<NamesWithFirstLetter, 26> table{};
     for (std::size_t i = 0; i < FunctionNames.size(); ++i) {
         const std::string_view name = FunctionNames[i];
-        PackedName packed{0, (std::uint64_t{1} << (8 * name.size())) - 1, static_cast<FunctionId>(i)};
+        PackedName packed{0, (std::uint64_t{1} << (8 * name.size())) - 1,
+                          static_cast<FunctionId>(i)};
         for (std::size_t k = 0; k < name.size(); ++k) {
             packed.letters |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
         }
@@ -65,7 +84,8 @@ inline constexpr std::array<NamesWithFirstLetter, 26> kNamesByFirstLetter = [] {
 
 // The longest function name with which text begins, or None.
 inline FunctionId FindFunctionName(std::string_view text) {
-    if (text.empty() || !IsLetter(text[0])) return FunctionId::None;
+    if (text.empty() || !IsLetter(text[0]))
+        return FunctionId::None;
     // The first eight characters, or all when fewer, with zeros after them,
     // which no name's letter equals.
     std::uint64_t chars = 0;
@@ -77,7 +97,8 @@ inline FunctionId FindFunctionName(std::string_view text) {
     const detail::NamesWithFirstLetter& list =
         detail::kNamesByFirstLetter[static_cast<std::size_t>(text[0] - 'A')];
     for (std::size_t i = 0; i < list.count; ++i) {
-        if ((chars & list.names[i].mask) == list.names[i].letters) return list.names[i].id;
+        if ((chars & list.names[i].mask) == list.names[i].letters)
+            return list.names[i].id;
     }
     return FunctionId::None;
 }

@@ -20,16 +20,17 @@ constexpr std::uint64_t kExactGatherLimit = (UINT64_MAX - 9) / 10;
 NumberRun detail::ReadAnyNumber(const char* run) {
     std::size_t i = 0;
     std::uint64_t exact = 0;
-    Extended wide = 0;         // m, once it no longer fits the integer
+    Extended wide = 0;  // m, once it no longer fits the integer
     bool isWide = false;
     bool inFraction = false;
-    bool stopped = false;      // a second "." or an "X" ended the reading
+    bool stopped = false;  // a second "." or an "X" ended the reading
     std::size_t fractionDigits = 0;
 
     for (;; ++i) {
         const char c = run[i];
         if (IsDigit(c)) {
-            if (stopped) continue;
+            if (stopped)
+                continue;
             const unsigned digit = static_cast<unsigned>(c - '0');
             if (isWide) {
                 wide = 10 * wide + digit;
@@ -39,9 +40,11 @@ NumberRun detail::ReadAnyNumber(const char* run) {
                 isWide = true;
                 wide = 10 * static_cast<Extended>(exact) + digit;
             }
-            if (inFraction) ++fractionDigits;
+            if (inFraction)
+                ++fractionDigits;
         } else if (c == '.') {
-            if (inFraction) stopped = true;
+            if (inFraction)
+                stopped = true;
             inFraction = true;
         } else if (c == 'X') {
             stopped = true;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FormulaChars.h"
-#include "XMath.h"
+#include "platform/XMath.h"
 
 namespace fcalcd {
 
@@ -48,9 +48,12 @@ inline NumberRun ReadNumber(const char* run) {
     constexpr std::size_t kExactDigits = 18;
     const char* c = run;
     std::uint64_t m = 0;  // wraps harmlessly past 18 digits, which are read again
-    const auto digitAt = [](const char* at) { return static_cast<unsigned char>(*at) - unsigned{'0'}; };
+    const auto digitAt = [](const char* at) {
+        return static_cast<unsigned char>(*at) - unsigned{'0'};
+    };
     const auto gatherDigits = [&] {
-        for (unsigned digit = digitAt(c); digit <= 9; digit = digitAt(++c)) m = 10 * m + digit;
+        for (unsigned digit = digitAt(c); digit <= 9; digit = digitAt(++c))
+            m = 10 * m + digit;
     };
     gatherDigits();
     const char* const point = c;
@@ -66,7 +69,8 @@ inline NumberRun ReadNumber(const char* run) {
 
     const auto whole = static_cast<std::int64_t>(m);
     // A whole number is rounded to a double once either way.
-    if (fractionDigits == 0) return {static_cast<double>(whole), length};
+    if (fractionDigits == 0)
+        return {static_cast<double>(whole), length};
     // Below 10^18 over at least 10: the quotient lies well inside the double
     // range, so storing it cannot fault.
     return {static_cast<double>(static_cast<platform::Extended>(whole) /

@@ -10,8 +10,8 @@
 #include "Arithmetic.h"
 #include "BuiltinFunctions.h"
 #include "Evaluator.h"
-#include "FloatFault.h"
 #include "FormulaReader.h"
+#include "platform/FloatFault.h"
 
 namespace fcalcd {
 

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "FloatToStr.h"
 #include "SameDouble.h"
-#include "StrToNum.h"
+#include "platform/FloatToStr.h"
+#include "platform/StrToNum.h"
 
 namespace {
 

@@ -27,11 +27,14 @@ double ReadFramedFormula(std::uint8_t& error, double x) {
 
 void Evaluate(std::uint8_t startingError, double x) {
     const Outcome prepared = Observe(fcalcd::EvaluateFormula, startingError, x);
-    if (prepared != Observe(ReadFramedFormula, startingError, x)) __builtin_trap();
-    if (!prepared.fault.empty()) return;
+    if (prepared != Observe(ReadFramedFormula, startingError, x))
+        __builtin_trap();
+    if (!prepared.fault.empty())
+        return;
     // The byte is only ever set; a set byte gives 0; every value is finite.
     const double value = std::bit_cast<double>(prepared.valueBits);
-    if (prepared.error < startingError || (prepared.error != 0 && value != 0) || !std::isfinite(value))
+    if (prepared.error < startingError || (prepared.error != 0 && value != 0) ||
+        !std::isfinite(value))
         __builtin_trap();
 }
 
@@ -41,16 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string formula(reinterpret_cast<const char*>(data), size);
     std::uint8_t formulaError = 0;
     fcalcd::CheckFormula(formula, formulaError);
-    if (fcalcd::FramedFormula.size() < size + 2) __builtin_trap();
+    if (fcalcd::FramedFormula.size() < size + 2)
+        __builtin_trap();
     // The refusal's place lies within the typed text, and there is one
     // exactly when the check refuses.
     const std::size_t refusedAt = fcalcd::FormulaErrorPosition(formula);
-    if ((refusedAt == std::string::npos) != (formulaError == 0)) __builtin_trap();
-    if (refusedAt != std::string::npos && refusedAt > size) __builtin_trap();
+    if ((refusedAt == std::string::npos) != (formulaError == 0))
+        __builtin_trap();
+    if (refusedAt != std::string::npos && refusedAt > size)
+        __builtin_trap();
 
     for (const double x : {0.001, 1.0, -2.5, 1000.0, 1e10, -0.0, 1e-310, -9223372036854775808.0}) {
         Evaluate(formulaError, x);
-        if (formulaError != 0) Evaluate(0, x);
+        if (formulaError != 0)
+            Evaluate(0, x);
     }
     return 0;
 }

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "SameDouble.h"
-#include "StrToNum.h"
+#include "platform/StrToNum.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "StrToNum.h"
+#include "platform/StrToNum.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FloatFault.h"
+#include "platform/FloatFault.h"
 
 namespace platform {
 
@@ -6,12 +6,12 @@ namespace {
 
 const char* FaultMessage(FloatFault fault) {
     switch (fault) {
-        case FloatFault::Overflow:
-            return "Floating point overflow";
-        case FloatFault::InvalidOperation:
-            return "Invalid floating point operation";
-        case FloatFault::DivisionByZero:
-            return "Floating point division by zero";
+    case FloatFault::Overflow:
+        return "Floating point overflow";
+    case FloatFault::InvalidOperation:
+        return "Invalid floating point operation";
+    case FloatFault::DivisionByZero:
+        return "Floating point division by zero";
     }
     return "Invalid floating point operation";
 }

@@ -1,4 +1,4 @@
-#include "FloatToStr.h"
+#include "platform/FloatToStr.h"
 
 #include <charconv>
 #include <cmath>

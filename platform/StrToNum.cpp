@@ -1,4 +1,4 @@
-#include "StrToNum.h"
+#include "platform/StrToNum.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -77,8 +77,8 @@ std::int32_t StrToInt(const std::string& text) {
     const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
     std::int64_t magnitude = 0;
     for (; pos < text.size(); ++pos) {
-        const int digit = base == 16 ? HexDigitValue(text[pos])
-                                     : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
+        const int digit =
+            base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
         if (digit < 0)
             RaiseNotInteger(text);
         magnitude = magnitude * base + digit;

@@ -5,11 +5,13 @@
 # What building and running the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev
                 libgl-dev fonts-dejavu-core qt6-translations-l10n)
-# What the test suite needs on top: the test and benchmark libraries, clang
-# for the fuzzer, an X server and a window manager for the end-to-end checks,
-# and the packaging and validation tools.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang-14 libclang-rt-14-dev
-               xvfb xauth x11-utils openbox wmctrl xdotool dpkg-dev file desktop-file-utils appstream)
+# What the test suite needs on top: the formatter, the test and benchmark
+# libraries, clang for the fuzzer, an X server and a window manager for the
+# end-to-end checks, and the packaging and validation tools (the manual
+# page is rendered by man, the MIME type registered by shared-mime-info).
+TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang-14
+               libclang-rt-14-dev xvfb xauth x11-utils openbox wmctrl xdotool dpkg-dev file
+               desktop-file-utils appstream man-db shared-mime-info)
 # What scripts/screenshots needs on top of the build: an X server, a typist
 # and a camera.
 SCREENSHOT_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The formula engine: checks a formula typed by the user and evaluates it at
-// any X.
+// any X, by the last text checked or by a prepared form of any text
+// (PreparedFormula.h), which threads may share.
 //
 // Error contract, kept by every routine of the engine:
 // - A failure the engine foresees (a formula it rejects, division by a
@@ -17,7 +18,13 @@
 #include <cstdint>
 #include <string>
 
+#include "PreparedFormula.h"
+
 namespace fcalcd {
+
+// The deepest nesting of parentheses and function calls that the evaluator
+// follows; deeper text is an error.
+inline constexpr int kMaxNesting = 10000;
 
 // The text of the last check: upper-cased, with "0" in front when it began
 // with "-(", framed by one "$" before and one after. Written only by
@@ -36,6 +43,13 @@ void CheckFormula(const std::string& formula, std::uint8_t& error);
 // does not count. std::string::npos for a formula that the check accepts.
 // Touches neither FramedFormula nor anything else.
 std::size_t FormulaErrorPosition(const std::string& formula);
+
+// Why CheckFormula refuses formula, as a short Italian sentence in UTF-8
+// about the pair of neighbours at FormulaErrorPosition, or about parentheses
+// left open ("manca un operatore tra 2 e X" for "2X"); numbers and names are
+// quoted from the formula, upper-cased. Empty for a formula that the check
+// accepts. Touches neither FramedFormula nor anything else.
+std::string FormulaErrorReason(const std::string& formula);
 
 // The value of FramedFormula at x. Returns 0 whenever error is non-zero after
 // the evaluation, so a byte that comes in at 1 (a rejected formula) gives 0.

@@ -1,20 +1,17 @@
-#include "Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <QFontInfo>
 #include <QString>
-
 #include <algorithm>
 #include <optional>
 
-#include "CanvasSurface.h"
-#include "ImageSurface.h"
-#include "PainterSurface.h"
+#include "canvas/CanvasSurface.h"
+#include "canvas/ImageSurface.h"
+#include "canvas/PainterSurface.h"
 
 namespace platform {
 
-QRgb ToQRgb(TColor color) {
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+QRgb ToQRgb(TColor color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 TColor FromQRgb(QRgb rgb) {
     return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8 |

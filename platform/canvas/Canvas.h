@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QImage>
 #include <QSize>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,7 +50,7 @@ struct TextOutCall {
 class CanvasSurface;
 
 class TCanvas {
-public:
+  public:
     // Sets the pixels of `surface`, whatever size it has when drawn on.
     explicit TCanvas(QImage& surface);
     // Draws through an active `painter` on an area of `size` pixels, one
@@ -88,7 +87,7 @@ public:
     // the texts is kept, so memory stays flat however much is drawn.
     std::function<void(const TextOutCall&)> TextOutObserver;
 
-private:
+  private:
     std::unique_ptr<CanvasSurface> surface_;
     int penX_ = 0;
     int penY_ = 0;

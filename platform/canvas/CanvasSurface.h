@@ -5,14 +5,15 @@
 // own pixel coordinates, and shows only what falls on its area.
 
 #include <QFont>
+#include <QLineF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "Canvas.h"
+#include "canvas/Canvas.h"
 
 class QPaintDevice;
 class QPainter;
@@ -20,7 +21,7 @@ class QPainter;
 namespace platform {
 
 class CanvasSurface {
-public:
+  public:
     virtual ~CanvasSurface() = default;
 
     virtual QSize Size() const = 0;
@@ -63,5 +64,9 @@ TextBox MeasureText(const QString& text, const QFont& font, const QPaintDevice* 
 // Writes the text of a measured box in the window text colour; the box's
 // background is the caller's.
 void WriteText(QPainter& painter, const TextBox& box, const QString& text, const QFont& font);
+
+// Cuts `line` to its part inside `area`; false when no part of any length
+// lies inside.
+bool ClipToArea(QLineF& line, const QRectF& area);
 
 }  // namespace platform

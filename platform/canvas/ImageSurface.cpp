@@ -1,8 +1,7 @@
-#include "ImageSurface.h"
+#include "canvas/ImageSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +29,7 @@ Span Clip(std::int64_t lo, std::int64_t hi, int size) {
 // of a 32-bit image, through setPixel for any other format. One is made per
 // drawing operation, so the image is detached and looked up once.
 class PixelWriter {
-public:
+  public:
     PixelWriter(QImage& image, TColor color)
         : image_(image),
           rgb_(ToQRgb(color)),
@@ -64,7 +63,7 @@ public:
         }
     }
 
-private:
+  private:
     QRgb* Row(std::int64_t y) const { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
 
     static bool Is32Bit(QImage::Format format) {

@@ -4,12 +4,12 @@
 
 #include <QImage>
 
-#include "CanvasSurface.h"
+#include "canvas/CanvasSurface.h"
 
 namespace platform {
 
 class ImageSurface final : public CanvasSurface {
-public:
+  public:
     explicit ImageSurface(QImage& image) : image_(image) {}
 
     QSize Size() const override { return image_.size(); }
@@ -20,10 +20,9 @@ public:
     void SetPixel(int x, int y, TColor color) override;
     TColor Pixel(int x, int y) const override;
 
-private:
+  private:
     // Fills [x1, x2) x [y1, y2), clipped to the image.
-    void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                  TColor color);
+    void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, TColor color);
 
     QImage& image_;
 };

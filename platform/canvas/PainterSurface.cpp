@@ -1,6 +1,4 @@
-#include "PainterSurface.h"
-
-#include <algorithm>
+#include "canvas/PainterSurface.h"
 
 namespace platform {
 
@@ -12,32 +10,6 @@ QColor Colour(TColor color) { return QColor(ToQRgb(color)); }
 // segments of a polyline meet without notches.
 QPen LinePen(TColor color) {
     return QPen(Colour(color), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-}
-
-// Cuts `line` to its part inside `area` (Liang and Barsky's method); false
-// when no part of any length lies inside.
-bool ClipToArea(QLineF& line, const QRectF& area) {
-    const double p[] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
-    const double q[] = {line.x1() - area.left(), area.right() - line.x1(),
-                        line.y1() - area.top(), area.bottom() - line.y1()};
-    double enter = 0;
-    double leave = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;  // parallel to this edge, on its far side
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter >= leave)
-        return false;
-    line = QLineF(line.pointAt(enter), line.pointAt(leave));
-    return true;
 }
 
 }  // namespace
@@ -77,8 +49,7 @@ void PainterSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
     painter_.drawLine(line);
 }
 
-void PainterSurface::Text(int x, int y, const QString& text, const QFont& font,
-                          TColor background) {
+void PainterSurface::Text(int x, int y, const QString& text, const QFont& font, TColor background) {
     const TextBox box = MeasureText(text, font, painter_.device(), x, y);
     if (!box.Meets(size_))
         return;

@@ -7,12 +7,12 @@
 
 #include <QPainter>
 
-#include "CanvasSurface.h"
+#include "canvas/CanvasSurface.h"
 
 namespace platform {
 
 class PainterSurface final : public CanvasSurface {
-public:
+  public:
     PainterSurface(QPainter& painter, QSize size) : painter_(painter), size_(size) {}
 
     QSize Size() const override { return size_; }
@@ -23,7 +23,7 @@ public:
     void SetPixel(int x, int y, TColor color) override;
     TColor Pixel(int x, int y) const override;
 
-private:
+  private:
     QPainter& painter_;
     QSize size_;
 };

@@ -22,20 +22,44 @@ struct Quoted {
 
 TEST(BuiltinFunctions, GiveTheirValuesToTenDigits) {
     const Quoted cases[] = {
-        {"SQRT(4)", 2}, {"SQR(4)", 16}, {"LOGDUE(8)", 3}, {"LOG(8)", 0.903089987},
-        {"ARCTANH(0.5)", 0.5493061443}, {"ARCTAN(0.5)", 0.463647609}, {"SINH(0)", 0},
-        {"SIN(0)", 0}, {"ARCSIN(0.5)", 0.5235987756},
+        {"SQRT(4)", 2},
+        {"SQR(4)", 16},
+        {"LOGDUE(8)", 3},
+        {"LOG(8)", 0.903089987},
+        {"ARCTANH(0.5)", 0.5493061443},
+        {"ARCTAN(0.5)", 0.463647609},
+        {"SINH(0)", 0},
+        {"SIN(0)", 0},
+        {"ARCSIN(0.5)", 0.5235987756},
         {"ARCSIN(0.999999)", 1.569382113},  // its double lies below the band's edge
-        {"ARCCOS(-0.5)", 2.094395103}, {"ARCCOS(0.5)", 1.047197551}, {"ARCCOS(-1)", 3.141592654},
-        {"ARCCOS(0.0000011)", 1.570795227}, {"ARCCOS(-0.0000011)", 1.570797427},
-        {"ARCTANH(1)", 10.70820652}, {"ARCTANH(5)", 10.70820652},
-        {"ARCTANH(0.999999999)", 10.70820652}, {"ARCTANH(-1)", -10.70820652},
-        {"ARCCOSH(2)", 1.316957897}, {"ARCSINH(1)", 0.881373587}, {"ARCSINH(-1)", -0.881373587},
-        {"ARCTAN(1)", 0.7853981634}, {"LOG(100)", 2}, {"LOG(1000)", 3}, {"LN(1)", 0},
-        {"LOGDUE(1024)", 10}, {"LOGDUE(0.5)", -1}, {"LN(0.000000000011)", -25.23312584},
-        {"EXP(1)", 2.718281828}, {"EXP(24.9)", 6.515272720e10}, {"TAN(1.53)", 24.49841044},
-        {"TAN(-1.53)", -24.49841044}, {"SQRT(2)", 1.414213562}, {"SINH(1)", 1.175201194},
-        {"COSH(1)", 1.543080635}, {"TANH(1)", 0.761594156}, {"TANH(1000)", 1},
+        {"ARCCOS(-0.5)", 2.094395103},
+        {"ARCCOS(0.5)", 1.047197551},
+        {"ARCCOS(-1)", 3.141592654},
+        {"ARCCOS(0.0000011)", 1.570795227},
+        {"ARCCOS(-0.0000011)", 1.570797427},
+        {"ARCTANH(1)", 10.70820652},
+        {"ARCTANH(5)", 10.70820652},
+        {"ARCTANH(0.999999999)", 10.70820652},
+        {"ARCTANH(-1)", -10.70820652},
+        {"ARCCOSH(2)", 1.316957897},
+        {"ARCSINH(1)", 0.881373587},
+        {"ARCSINH(-1)", -0.881373587},
+        {"ARCTAN(1)", 0.7853981634},
+        {"LOG(100)", 2},
+        {"LOG(1000)", 3},
+        {"LN(1)", 0},
+        {"LOGDUE(1024)", 10},
+        {"LOGDUE(0.5)", -1},
+        {"LN(0.000000000011)", -25.23312584},
+        {"EXP(1)", 2.718281828},
+        {"EXP(24.9)", 6.515272720e10},
+        {"TAN(1.53)", 24.49841044},
+        {"TAN(-1.53)", -24.49841044},
+        {"SQRT(2)", 1.414213562},
+        {"SINH(1)", 1.175201194},
+        {"COSH(1)", 1.543080635},
+        {"TANH(1)", 0.761594156},
+        {"TANH(1000)", 1},
         {"SINH(710)", 1.116997383e308},
     };
     for (const Quoted& c : cases) {
@@ -47,15 +71,31 @@ TEST(BuiltinFunctions, GiveTheirValuesToTenDigits) {
 
 TEST(BuiltinFunctions, GiveExactValuesWhereTheyAreWhole) {
     const Quoted cases[] = {
-        {"ARCSIN(1)", 1.570796}, {"ARCSIN(-1)", -1.570796}, {"ARCSIN(0.9999991)", 1.570796},
-        {"ARCCOS(0)", 1.570796}, {"ARCCOS(0.000001)", 1.570796}, {"ARCCOS(1)", 0},
-        {"ARCCOSH(1)", 0}, {"SQR(-3)", 9}, {"ABS(-2.5)", 2.5}, {"SQRT(0)", 0},
-        {"TRONCA(2.7)", 2}, {"TRONCA(-2.5)", -3}, {"TRONCA(-2)", -2}, {"TRONCA(-0.5)", -1},
-        {"TRONCA(0)", 0}, {"TRONCA(9007199254740993)", 9007199254740992},
-        {"FACT(5)", 120}, {"FACT(5.9)", 120}, {"FACT(0)", 1}, {"FACT(-1)", 1},
-        {"FACT(-3.5)", 1}, {"FACT(FACT(3))", 720}, {"FACT(22)", 1124000727777607680000.0},
+        {"ARCSIN(1)", 1.570796},
+        {"ARCSIN(-1)", -1.570796},
+        {"ARCSIN(0.9999991)", 1.570796},
+        {"ARCCOS(0)", 1.570796},
+        {"ARCCOS(0.000001)", 1.570796},
+        {"ARCCOS(1)", 0},
+        {"ARCCOSH(1)", 0},
+        {"SQR(-3)", 9},
+        {"ABS(-2.5)", 2.5},
+        {"SQRT(0)", 0},
+        {"TRONCA(2.7)", 2},
+        {"TRONCA(-2.5)", -3},
+        {"TRONCA(-2)", -2},
+        {"TRONCA(-0.5)", -1},
+        {"TRONCA(0)", 0},
+        {"TRONCA(9007199254740993)", 9007199254740992},
+        {"FACT(5)", 120},
+        {"FACT(5.9)", 120},
+        {"FACT(0)", 1},
+        {"FACT(-1)", 1},
+        {"FACT(-3.5)", 1},
+        {"FACT(FACT(3))", 720},
+        {"FACT(22)", 1124000727777607680000.0},
         {"FACT(170)", 7.257415615307994e306},  // partial products rounded on the way
-        {"ARCCOSH(0.5)+1", 1},                  // 0 below 1, without an error
+        {"ARCCOSH(0.5)+1", 1},                 // 0 below 1, without an error
     };
     for (const Quoted& c : cases) {
         const testing::Evaluation result = EvaluateAccepted(c.formula);
@@ -66,12 +106,29 @@ TEST(BuiltinFunctions, GiveExactValuesWhereTheyAreWhole) {
 
 TEST(BuiltinFunctions, GuardsRefuseArgumentsOutsideTheirDomain) {
     const std::string refused[] = {
-        "ARCSIN(1.0001)", "ARCSIN(-1.0001)", "ARCCOS(1.5)", "ARCCOS(-1.0001)",
-        "LOG(0)", "LOG(-5)", "LN(0)", "LN(-1)", "LOGDUE(0)",
-        "LN(0.00000000001)", "LOG(0.00000000001)", "LOGDUE(0.00000000001)",
-        "EXP(25)", "EXP(30)", "EXP(-25)", "EXP(-30)",
-        "TAN(1.5708)", "TAN(1.531)", "TAN(-1.5708)", "SQRT(-1)", "SQRT(-0.000001)",
-        "LN(0)+1", "SQRT(LN(0))",  // the failure inside is kept
+        "ARCSIN(1.0001)",
+        "ARCSIN(-1.0001)",
+        "ARCCOS(1.5)",
+        "ARCCOS(-1.0001)",
+        "LOG(0)",
+        "LOG(-5)",
+        "LN(0)",
+        "LN(-1)",
+        "LOGDUE(0)",
+        "LN(0.00000000001)",
+        "LOG(0.00000000001)",
+        "LOGDUE(0.00000000001)",
+        "EXP(25)",
+        "EXP(30)",
+        "EXP(-25)",
+        "EXP(-30)",
+        "TAN(1.5708)",
+        "TAN(1.531)",
+        "TAN(-1.5708)",
+        "SQRT(-1)",
+        "SQRT(-0.000001)",
+        "LN(0)+1",
+        "SQRT(LN(0))",  // the failure inside is kept
     };
     for (const std::string& formula : refused) {
         const testing::Evaluation result = EvaluateAccepted(formula);
@@ -96,7 +153,8 @@ TEST(BuiltinFunctions, UnguardedFaultsEndTheEvaluationWithTheirMessage) {
         {"FACT(-10000000000000000000)", "Invalid floating point operation"},
         {"ARCSINH(-10000000000)", "Floating point division by zero"},
     };
-    for (const auto& [formula, message] : faults) EXPECT_EQ(FaultOf(formula), message) << formula;
+    for (const auto& [formula, message] : faults)
+        EXPECT_EQ(FaultOf(formula), message) << formula;
     EXPECT_EQ(FaultOf("TRONCA(9223372036854774784)"), "");  // the largest double below 2^63
 }
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "FloatFault.h"
 #include "fcalcd.h"
+#include "platform/FloatFault.h"
 
 namespace fcalcd::testing {
 
@@ -18,6 +18,13 @@ struct Evaluation {
     double value;
     std::uint8_t error;  // the evaluation's byte after the call
 };
+
+// The check's verdict on formula: 0 accepted, 1 refused.
+inline std::uint8_t Verdict(const std::string& formula) {
+    std::uint8_t error = 7;  // the check sets it either way
+    CheckFormula(formula, error);
+    return error;
+}
 
 // Checks formula, then evaluates it at x with a byte that starts at the
 // checker's verdict.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <pthread.h>
 
 #include <functional>
@@ -19,7 +18,8 @@ using testing::EvaluateAccepted;
 std::string Repeat(const std::string& text, int times) {
     std::string repeated;
     repeated.reserve(text.size() * times);
-    for (int i = 0; i < times; ++i) repeated += text;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
     return repeated;
 }
 
@@ -97,7 +97,8 @@ void RunOnStack(std::size_t bytes, std::function<void()> work) {
 
 // Checks and evaluates each deepest formula on a thread with a stack of the
 // given size (the process stops here if it does not fit).
-void ExpectTheDeepestEvaluatedOnStack(std::size_t bytes, const std::function<double(double)>& evaluate) {
+void ExpectTheDeepestEvaluatedOnStack(std::size_t bytes,
+                                      const std::function<double(double)>& evaluate) {
     for (const Deepest& deepest : DeepestFormulas()) {
         std::uint8_t formulaError = 1;
         CheckFormula(deepest.formula, formulaError);

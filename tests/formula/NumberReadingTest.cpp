@@ -1,5 +1,3 @@
-#include "NumberReading.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FloatFault.h"
 #include "FormulaTestSupport.h"
+#include "NumberReading.h"
+#include "platform/FloatFault.h"
 
 namespace fcalcd {
 namespace {
@@ -22,7 +21,8 @@ namespace {
 long double ReferenceQuotient(long double m, std::size_t k) {
     if (k <= 27) {
         long double power = 1;
-        for (std::size_t i = 0; i < k; ++i) power *= 10;
+        for (std::size_t i = 0; i < k; ++i)
+            power *= 10;
         return m / power;
     }
     std::vector<char> text(5100);
@@ -37,9 +37,11 @@ double ReferenceReading(const std::string& run) {
     bool inFraction = false, stopped = false;
     for (const char c : run) {
         if (c >= '0' && c <= '9') {
-            if (stopped) continue;
+            if (stopped)
+                continue;
             m = 10 * m + (c - '0');
-            if (inFraction) ++fractionDigits;
+            if (inFraction)
+                ++fractionDigits;
         } else if (c == '.') {
             stopped = stopped || inFraction;
             inFraction = true;
@@ -60,7 +62,8 @@ void ExpectSameAsReference(const std::string& run) {
 
 std::string Digits(std::mt19937_64& random, std::size_t count) {
     std::string digits;
-    for (std::size_t i = 0; i < count; ++i) digits += char('0' + random() % 10);
+    for (std::size_t i = 0; i < count; ++i)
+        digits += char('0' + random() % 10);
     return digits;
 }
 
@@ -70,23 +73,49 @@ TEST(ReadNumber, GivesTheBitsOfTheStraightforwardExtendedReading) {
         const std::size_t wholeDigits = random() % 42;
         const std::size_t fractionDigits = random() % 64;
         std::string run = Digits(random, wholeDigits);
-        if (random() % 8 != 0) run += "." + Digits(random, fractionDigits);
-        if (run.empty()) run = "0";
+        if (random() % 8 != 0)
+            run += "." + Digits(random, fractionDigits);
+        if (run.empty())
+            run = "0";
         ExpectSameAsReference(run);
-        if (HasFailure()) return;
+        if (HasFailure())
+            return;
     }
 }
 
 TEST(ReadNumber, AroundTheEndsOfTheIntegerGatheringAndOfTheExactPowers) {
     const std::string cases[] = {
-        "18446744073709551615", "18446744073709551616", "18446744073709551619",
-        "1844674407370955161.5", "184467440737095516.15", "99999999999999999999",
-        "0.000000000000000000000000001", "0.0000000000000000000000000001",
-        "123456789012345678901234567.89", "1.0000000000000000000000000001",
-        "0.1", "0.2", "0.3", "1.5", "2.5", "0.000001", "0.0000011", "1000", "0.5.1", "1.2.3",
-        "3.14.15", "007", ".", ".5", "5.", "1.5X2", "12X.5", "X",
+        "18446744073709551615",
+        "18446744073709551616",
+        "18446744073709551619",
+        "1844674407370955161.5",
+        "184467440737095516.15",
+        "99999999999999999999",
+        "0.000000000000000000000000001",
+        "0.0000000000000000000000000001",
+        "123456789012345678901234567.89",
+        "1.0000000000000000000000000001",
+        "0.1",
+        "0.2",
+        "0.3",
+        "1.5",
+        "2.5",
+        "0.000001",
+        "0.0000011",
+        "1000",
+        "0.5.1",
+        "1.2.3",
+        "3.14.15",
+        "007",
+        ".",
+        ".5",
+        "5.",
+        "1.5X2",
+        "12X.5",
+        "X",
     };
-    for (const std::string& run : cases) ExpectSameAsReference(run);
+    for (const std::string& run : cases)
+        ExpectSameAsReference(run);
 }
 
 TEST(ReadNumber, StopsAtASecondPointOrAnXButTakesTheWholeRun) {

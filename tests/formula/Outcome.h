@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "FloatFault.h"
+#include "platform/FloatFault.h"
 
 namespace fcalcd::testing {
 
@@ -21,8 +21,9 @@ struct Outcome {
 
     std::string Describe() const {
         char text[96];
-        std::snprintf(text, sizeof text, "value %a (bits %016llx), byte %u", std::bit_cast<double>(valueBits),
-                      static_cast<unsigned long long>(valueBits), error);
+        std::snprintf(text, sizeof text, "value %a (bits %016llx), byte %u",
+                      std::bit_cast<double>(valueBits), static_cast<unsigned long long>(valueBits),
+                      error);
         return fault.empty() ? text : std::string(text) + ", fault \"" + fault + "\"";
     }
 };

@@ -27,9 +27,12 @@ for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6s
 done
 
 contents=$(dpkg-deb --contents "$deb")
+examples=$(cd "$(dirname "$0")/../../data/esempi" && ls *.varnek)
 for file in usr/bin/varnek usr/share/applications/org.varnek.Varnek.desktop \
             usr/share/metainfo/org.varnek.Varnek.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/org.varnek.Varnek.svg; do
+            usr/share/icons/hicolor/scalable/apps/org.varnek.Varnek.svg \
+            usr/share/mime/packages/org.varnek.Varnek.xml usr/share/man/man1/varnek.1.gz \
+            $(printf 'usr/share/varnek/esempi/%s ' $examples); do
     grep -q " \./$file\$" <<<"$contents" || fail "package lacks $file"
 done
 
@@ -39,6 +42,11 @@ apt-get --simulate -o Debug::NoLocking=1 install "$deb" >"$work/apt.log" 2>&1 ||
 grep -E '^Inst varnek |varnek is already the newest version' "$work/apt.log" || { cat "$work/apt.log"; fail "apt's simulation does not install varnek"; }
 
 dpkg-deb -x "$deb" "$work/root"
+# The MIME package names the project files. The desktop entry claims them
+# only once the window opens a project given on its command line.
+share="$work/root/usr/share"
+"$(dirname "$0")/mime_test.sh" "$share/mime/packages/org.varnek.Varnek.xml"
+"$(dirname "$0")/manual_test.sh" "$share/man/man1/varnek.1.gz"
 # The program may write caches; they go to the temporary folder.
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
        XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"

@@ -1,10 +1,10 @@
-#include "FloatToStr.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <string>
+
+#include "platform/FloatToStr.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "XMath.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
+
+#include "platform/XMath.h"
 
 namespace {
 

@@ -1,0 +1,193 @@
+#include "chart/ChartDrawing.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "canvas/CanvasSurface.h"
+#include "chart/CurveRows.h"
+#include "chart/CurveRuns.h"
+#include "chart/CurveSamples.h"
+#include "chart/CurveValues.h"
+#include "chart/PlotScale.h"
+#include "platform/FloatToStr.h"
+#include "platform/FormatSettings.h"
+#include "platform/XMath.h"
+
+using platform::Extended;
+using platform::StoreDouble;
+
+namespace {
+
+constexpr int kLinesPerDecade = 9;  // at 1 x .. 9 x the decade's value
+constexpr int kYLabelPairs = 5;     // labels above and below the axis
+// Samples evaluated before they are drawn: little is evaluated in vain after
+// a fault that ends the curve.
+constexpr std::int64_t kEvaluationRun = 512;
+
+void VerticalLine(platform::TCanvas& canvas, std::int32_t height, std::int32_t x,
+                  platform::TColor color) {
+    canvas.Pen.Color = color;
+    canvas.Pen.Style = platform::psSolid;
+    canvas.MoveTo(x, 0);
+    canvas.LineTo(x, height);
+}
+
+std::string LabelText(double value) {
+    return platform::FloatToStr(value, platform::DecimalSeparator);
+}
+
+void DrawDecade(platform::TCanvas& canvas, std::int32_t height, std::int32_t b, double startDecade,
+                WorkingValues& values) {
+    values.decadeBase = PowerOfTen(b);
+    const double label = StoreDouble(Extended{startDecade} * values.decadeBase);
+    for (int i = 1; i <= kLinesPerDecade; ++i) {
+        // Held as an extended whole number, so that decades beyond 10^9 do
+        // not wrap to a negative value.
+        const Extended v = std::nearbyint(i * Extended{values.decadeBase});
+        const std::int32_t x = ColumnOf(v, values.pixelsPerLnUnit);
+        if (i == 1) {
+            VerticalLine(canvas, height, x, platform::clBlack);
+            canvas.TextOut(x + 1, height / 2, LabelText(label));
+        } else {
+            VerticalLine(canvas, height, x, platform::clSkyBlue);
+            canvas.SetPixel(x, height / 2 - 1, platform::clBlack);
+            canvas.SetPixel(x, height / 2 + 1, platform::clBlack);
+        }
+    }
+}
+
+// Places the evaluated samples of a run in their order, raising at each
+// sample what the curve's steps raise there: a fault of taking the sample
+// before its evaluation, then one of its evaluation, then (in `place`) one
+// of its row.
+template <class Place>
+void PlaceRun(const CurveSamples& samples, const SampleValues& run, std::int64_t end,
+              const CurveRows& rows, WorkingValues& values, std::int64_t& sampleReached,
+              const Place& place) {
+    for (std::int64_t k = run.first; k < end; ++k) {
+        sampleReached = k;
+        if (k == samples.Taken()) {
+            values.decadeBase = samples.SamplingFault()->decadeBase;
+            platform::RaiseFloatFault(samples.SamplingFault()->fault);
+        }
+        values.decadeBase = samples.DecadeBaseOf(k);
+        const auto index = static_cast<std::size_t>(k - run.first);
+        if (index == run.values.size())
+            std::rethrow_exception(run.fault);
+        place(samples[k], run.values[index], rows);
+    }
+}
+
+// The curve's three steps, once its scale is computed: the table of
+// abscissas and columns, kept from one drawing to the next; the evaluations,
+// a run of samples at a time; the places of each run, in the samples'
+// order, through place(sample, value, rows).
+template <class Place>
+void FollowCurve(QSize size, const PlotSettings& settings, const std::string& framedFormula,
+                 std::uint8_t formulaError, std::int64_t sampleLimit, WorkingValues& values,
+                 std::int64_t& sampleReached, const CurvePacing& pacing, const Place& place) {
+    const auto samples =
+        CurveSamplesFor(settings.decades, settings.startDecade, values.pixelsPerLnUnit);
+    const std::int64_t end =
+        sampleLimit < 0 ? samples->Total() : std::min(sampleLimit, samples->Total());
+    const CurveRows rows(size.height(), settings.yFullScale);
+    // When every row faults, the first evaluation is the only one made.
+    const bool alwaysFaults = rows.AlwaysFaults();
+    const std::int64_t runLength = alwaysFaults ? 1 : kEvaluationRun;
+    CurveRuns runs(framedFormula, formulaError, *samples, end, runLength,
+                   alwaysFaults ? 0 : pacing.workers);
+
+    for (std::int64_t first = 0; first < end; first += runLength) {
+        const SampleValues* run = runs.Await(
+            first, [&] { return pacing.watcher == nullptr || pacing.watcher->GoOn(first, end); });
+        if (run == nullptr) {
+            sampleReached = first;
+            return;
+        }
+        PlaceRun(*samples, *run, std::min(end, first + runLength), rows, values, sampleReached,
+                 place);
+    }
+    sampleReached = end;
+}
+
+}  // namespace
+
+void ComputeScale(std::int32_t width, std::int32_t decades, WorkingValues& values) {
+    values.logSpan = StoreDouble(std::log(Extended{10}) * decades);
+    values.pixelsPerLnUnit = Round32(platform::Divide(width, values.logSpan));
+}
+
+void DrawLogGrid(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
+                 WorkingValues& values) {
+    const std::int32_t width = size.width();
+    const std::int32_t height = size.height();
+    canvas.Rectangle(0, 0, width, height);
+
+    ComputeScale(width, settings.decades, values);
+
+    for (std::int32_t b = 0; b < settings.decades; ++b)
+        DrawDecade(canvas, height, b, settings.startDecade, values);
+
+    // The horizontal lines take the pen the last minor line left.
+    for (std::int32_t k = 1; k <= settings.yTickCount; ++k) {
+        const std::int32_t y = k * (height / settings.yTickCount);
+        canvas.MoveTo(0, y);
+        canvas.LineTo(width, y);
+    }
+
+    canvas.Pen.Color = platform::clBlack;
+    canvas.Pen.Style = platform::psSolid;
+    canvas.MoveTo(0, height / 2);
+    canvas.LineTo(width, height / 2);
+
+    values.yLabelStep = StoreDouble(Extended{settings.yFullScale} / 10);
+    values.yLabelSpacing = Round32(static_cast<Extended>(height) / 10);
+    for (std::int32_t j = -kYLabelPairs; j <= kYLabelPairs; ++j) {
+        if (j == 0)
+            continue;
+        const double value = StoreDouble((2 * j) * Extended{values.yLabelStep});
+        canvas.TextOut(2, height / 2 - j * values.yLabelSpacing, LabelText(value));
+    }
+}
+
+void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settings,
+               const std::string& framedFormula, std::uint8_t formulaError,
+               std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
+               const CurvePacing& pacing) {
+    sampleReached = 0;
+    ComputeScale(size.width(), settings.decades, values);
+    canvas.MoveTo(0, size.height() / 2);
+    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached,
+                pacing, [&](const CurveSample& sample, double value, const CurveRows& rows) {
+                    canvas.LineTo(sample.column, rows.RowOf(value));
+                });
+}
+
+void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
+                const std::string& framedFormula, std::uint8_t formulaError,
+                std::int64_t sampleLimit, WorkingValues& values, std::int64_t& sampleReached,
+                const CurvePacing& pacing) {
+    sampleReached = 0;
+    ComputeScale(size.width(), settings.decades, values);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    // A pixel's centre lies half a unit in, as on the canvas's vector surface.
+    QPointF last(0.5, size.height() / 2 + 0.5);
+    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached,
+                pacing, [&](const CurveSample& sample, double value, const CurveRows& rows) {
+                    const Extended column = ExactColumnOf(
+                        platform::Divide(sample.x, settings.startDecade), values.pixelsPerLnUnit);
+                    const QPointF point(static_cast<double>(column) + 0.5,
+                                        rows.ExactRowOf(value) + 0.5);
+                    QLineF shown(last, point);
+                    last = point;
+                    // As on pixels, a line of no length draws nothing.
+                    if (shown.p1() == shown.p2() || !platform::ClipToArea(shown, area))
+                        return;
+                    if (path.elementCount() == 0 || path.currentPosition() != shown.p1())
+                        path.moveTo(shown.p1());
+                    path.lineTo(shown.p2());
+                });
+}

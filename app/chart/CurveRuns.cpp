@@ -1,0 +1,104 @@
+#include "chart/CurveRuns.h"
+
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+
+#include "fcalcd.h"
+
+namespace {
+
+// How long the drawing waits for a run before it asks goOn again.
+constexpr std::chrono::milliseconds kWaitSlice{5};
+constexpr std::size_t kStackBesideNesting = 256 * 1024;
+
+// The runs a curve may draw: those of the samples taken and, when taking one
+// faulted, the run that raises that fault.
+std::int64_t RunsDrawn(const CurveSamples& samples, std::int64_t end, std::int64_t runLength) {
+    const std::int64_t taken = std::min(end, samples.Taken());
+    return (taken + runLength - 1) / runLength + (taken < end && taken % runLength == 0 ? 1 : 0);
+}
+
+}  // namespace
+
+const std::size_t CurveRuns::kWorkerStack =
+    fcalcd::kMaxNesting * fcalcd::PreparedFormula::kPrepareStackPerLevel + kStackBesideNesting;
+
+// The formula is prepared here, on the drawing's thread: preparing it
+// recurses as deep as the text nests, evaluating it does not.
+CurveRuns::CurveRuns(const std::string& framedFormula, std::uint8_t formulaError,
+                     const CurveSamples& samples, std::int64_t end, std::int64_t runLength,
+                     int workers)
+    : formula_(fcalcd::PreparedFormula::Prepare(framedFormula)),
+      formulaError_(formulaError),
+      samples_(samples),
+      end_(end),
+      runLength_(runLength),
+      runCount_(RunsDrawn(samples, end, runLength)),
+      ahead_(2 * std::int64_t{workers} + 2),
+      values_(workers > 0 ? static_cast<std::size_t>(runCount_) : 1),
+      done_(values_.size(), 0) {
+    for (int i = 0; i < workers && i < runCount_; ++i) {
+        workers_.emplace_back(QThread::create([this] { Work(); }));
+        workers_.back()->setStackSize(static_cast<unsigned>(kWorkerStack));
+        workers_.back()->start();
+    }
+}
+
+CurveRuns::~CurveRuns() {
+    {
+        const std::lock_guard lock(mutex_);
+        abandoned_ = true;
+    }
+    workToDo_.notify_all();
+    for (const auto& worker : workers_)
+        worker->wait();
+}
+
+bool CurveRuns::Evaluate(std::int64_t run, SampleValues& out,
+                         const std::function<bool()>& goOn) const {
+    const std::int64_t first = run * runLength_;
+    const std::int64_t last = std::min({end_, first + runLength_, samples_.Taken()});
+    return EvaluateSamples(*formula_, formulaError_, samples_, first, std::max(first, last), out,
+                           goOn);
+}
+
+void CurveRuns::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        workToDo_.wait(lock, [this] {
+            return abandoned_ || nextRun_ >= runCount_ || nextRun_ < awaited_ + ahead_;
+        });
+        if (abandoned_ || nextRun_ >= runCount_)
+            return;
+        const std::int64_t run = nextRun_++;
+        lock.unlock();
+        SampleValues values;
+        Evaluate(run, values, [this] { return !abandoned_.load(std::memory_order_relaxed); });
+        lock.lock();
+        values_[static_cast<std::size_t>(run)] = std::move(values);
+        done_[static_cast<std::size_t>(run)] = 1;
+        runDone_.notify_all();
+    }
+}
+
+const SampleValues* CurveRuns::Await(std::int64_t first, const std::function<bool()>& goOn) {
+    const std::int64_t run = first / runLength_;
+    if (workers_.empty())
+        return Evaluate(run, values_.front(), goOn) ? &values_.front() : nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        awaited_ = run;
+        if (run > 0)
+            values_[static_cast<std::size_t>(run - 1)] = {};
+    }
+    workToDo_.notify_all();
+    const auto index = static_cast<std::size_t>(run);
+    for (;;) {
+        if (!goOn())
+            return nullptr;
+        std::unique_lock lock(mutex_);
+        if (runDone_.wait_for(lock, kWaitSlice, [&] { return done_[index] != 0; }))
+            return &values_[index];
+    }
+}

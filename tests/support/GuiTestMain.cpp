@@ -1,0 +1,14 @@
+// Runs GoogleTest inside a QApplication, which fonts and widgets need. With
+// no platform chosen the tests draw offscreen, so that listing and running
+// them needs no display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
