@@ -1,7 +1,8 @@
 // "Disegna" beside its evaluations alone. For each formula of the plot
 // workload (9 decades of 901 samples from 0.001) one loop runs, turn about,
 // the whole command on the offscreen paint box (erasing, the grid, the
-// curve) and the evaluations of the same 8109 abscissas alone, timing each
+// curve) and the evaluations of the same 8109 abscissas alone, in runs as
+// the drawing makes them, timing each
 // in thread CPU time so that other work on the machine counts for neither.
 // The command's time counts any worker threads that evaluate its curve. The
 // counters give the medians and their ratio: what the drawing costs beyond
@@ -26,6 +27,7 @@
 
 #include "PlotDrawing.h"
 #include "UVarnek.h"
+#include "chart/CurveValues.h"
 #include "fcalcd.h"
 #include "widgets/PaintBox.h"
 #include "window/DrawingSession.h"
@@ -103,12 +105,17 @@ double Disegna(double (*clock)() = ProcessSeconds) {
     return clock() - start;
 }
 
+// The curve's evaluations alone, made as the drawing makes them: the
+// formula's prepared form at runs of the samples between two questions.
 double Evaluations(const std::vector<double>& xs) {
     const double start = ThreadSeconds();
-    double sum = 0;
-    for (const double x : xs)
-        sum += SampleFunction(FormulaError, x);
-    benchmark::DoNotOptimize(sum);
+    const auto prepared = fcalcd::PreparedFormula::Prepare(fcalcd::FramedFormula);
+    std::vector<double> values;
+    values.reserve(xs.size());
+    const auto run = static_cast<std::size_t>(kSamplesBetweenQuestions);
+    for (std::size_t k = 0; k < xs.size(); k += run)
+        prepared->EvaluateEach(FormulaError, {xs.data() + k, std::min(run, xs.size() - k)}, values);
+    benchmark::DoNotOptimize(values.data());
     return ThreadSeconds() - start;
 }
 

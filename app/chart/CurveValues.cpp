@@ -11,9 +11,6 @@ double SampleFramed(const std::string& framedFormula, std::uint8_t error, double
 bool EvaluateSamples(const fcalcd::PreparedFormula& formula, std::uint8_t error,
                      const CurveSamples& samples, std::int64_t first, std::int64_t end,
                      SampleValues& out, const std::function<bool()>& goOn) {
-    // Often enough that a long formula keeps the window answering, seldom
-    // enough to cost nothing beside the evaluations.
-    constexpr std::int64_t kSamplesBetweenQuestions = 64;
     out.first = first;
     out.values.clear();
     out.fault = nullptr;
