@@ -16,6 +16,7 @@ const std::vector<OptionSpec>& KnownOptions() {
         {"--yscale", true, "Y", "il fondo scala Y (0)"},
         {"--ticks", true, "10|20", "le tacche dell'asse Y (10)"},
         {"--scale", true, "1|2|4", "ingrandisce i 600 x 400 pixel di un PNG (1)"},
+        {"--threads", true, "N", "i thread che calcolano le curve, da 1 a 64 (uno per core)"},
     };
     return options;
 }

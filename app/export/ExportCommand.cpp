@@ -1,6 +1,7 @@
 #include "export/ExportCommand.h"
 
 #include <QString>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@ struct ExportRequest {
     const std::string* start = nullptr;
     const std::string* yscale = nullptr;
     std::int32_t ticks = 10;
+    int workers = CurvePacing::kWorkersWhenTheyPay;
 };
 
 // Every value given to an option, none when it is not given.
@@ -48,9 +50,9 @@ const std::string* ValueOf(const CommandLine& line, std::string_view option) {
     return values.empty() ? nullptr : &values.front();
 }
 
-// A value that must be one of a few words.
+// A value that must be one of a few numbers, written in decimals.
 int Choice(const CommandLine& line, std::string_view option, int fallback,
-           std::initializer_list<int> allowed) {
+           const std::vector<int>& allowed) {
     const std::string* text = ValueOf(line, option);
     if (!text)
         return fallback;
@@ -70,12 +72,26 @@ ChartFormat FormatOf(const std::string& file, int scale) {
     return *format;
 }
 
+// The workers of --threads N: the drawing's own thread alone for 1, else N
+// workers; without it, one per core for a curve long enough to pay.
+int WorkersOf(const CommandLine& line) {
+    constexpr int kMostThreads = 64;
+    static const std::vector<int> kThreads = [] {
+        std::vector<int> threads(kMostThreads);
+        std::iota(threads.begin(), threads.end(), 1);
+        return threads;
+    }();
+    const int threads = Choice(line, "--threads", 0, kThreads);
+    return threads == 0 ? CurvePacing::kWorkersWhenTheyPay : threads == 1 ? 0 : threads;
+}
+
 ExportRequest ReadRequest(const CommandLine& line) {
     ExportRequest request;
     const std::string& file = *ValueOf(line, "--export");
     request.file = QString::fromLocal8Bit(file);
     request.format = FormatOf(file, Choice(line, "--scale", 1, {1, 2, 4}));
     request.ticks = Choice(line, "--ticks", 10, {10, 20});
+    request.workers = WorkersOf(line);
     request.formulas = ValuesOf(line, "--formula");
     if (request.formulas.size() > kMostCurves)
         throw UsageError{TooManyFormulas(request.formulas.size(), kMostCurves)};
@@ -153,7 +169,9 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
 
     // A fault ends the drawing made for the file as it ends "Disegna", at
     // the file's own size; then nothing is written.
-    const ChartBytes chart = MakeChart(request.format, drawing);
+    CurvePacing pacing;
+    pacing.workers = request.workers;
+    const ChartBytes chart = MakeChart(request.format, drawing, nullptr, pacing);
     if (chart.fault)
         return Fail(errors, platform::ErrorBoxText(*chart.fault), kExportFailedStatus);
     const QString failure = WriteChartFile(request.file, chart.bytes);

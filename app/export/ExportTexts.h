@@ -58,14 +58,15 @@ inline constexpr const char* kNotAPinnedX = "«%1» non è un numero positivo sc
 // One paragraph on how to start the program.
 inline constexpr const char* kUsage =
     "Uso: varnek [--help] [--version] [--export FILE [--formula TESTO]... [--decades N] "
-    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]]. Senza argomenti apre la "
-    "finestra per disegnare Y=f(x) su ascisse logaritmiche; --help mostra questo testo e "
-    "--version la versione del programma. Con --export disegna il grafico nel FILE senza "
-    "aprire la finestra, nel formato della sua estensione (.png, .svg, .pdf): la griglia "
-    "di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e 10 o 20 tacche (10), e "
-    "con --formula la curva, che vuole anche --yscale; ripetuto, fino a 7 volte, "
-    "sovrappone più curve, ciascuna nel suo colore, con la legenda; --scale moltiplica i "
-    "600 x 400 pixel di un PNG. I numeri accettano il punto o la virgola.\n";
+    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4] [--threads N]]. Senza "
+    "argomenti apre la finestra per disegnare Y=f(x) su ascisse logaritmiche; --help "
+    "mostra questo testo e --version la versione del programma. Con --export disegna il "
+    "grafico nel FILE senza aprire la finestra, nel formato della sua estensione (.png, "
+    ".svg, .pdf): la griglia di N decadi (2) a partire da S (0,1) con Y fondo scala (0) "
+    "e 10 o 20 tacche (10), e con --formula la curva, che vuole anche --yscale; "
+    "ripetuto, fino a 7 volte, sovrappone più curve, ciascuna nel suo colore, con la "
+    "legenda; --scale moltiplica i 600 x 400 pixel di un PNG; --threads dice quanti "
+    "thread, da 1 a 64, calcolano le curve. I numeri accettano il punto o la virgola.\n";
 
 // The help's frame: how to start the program, the titles of the options and
 // of the exit statuses, and what each status means.
