@@ -9,9 +9,11 @@
 // its evaluations. The grid alone is timed on its own.
 //
 // The workers' pay: "Disegna" of a 9-decade and of a 300-decade curve, turn
-// about with its samples evaluated on the window's thread, on one worker and
-// on one worker per core, timed on the wall clock; the counters give the
-// medians and the speed-up of the workers over the window's thread.
+// about with its samples evaluated on the window's thread, on one worker, on
+// one worker per core and on the workers its first run decides on (the
+// window's default), timed on the wall clock; the counters give the medians
+// and the speed-ups of the workers and of the default over the window's
+// thread.
 
 #include <benchmark/benchmark.h>
 
@@ -154,13 +156,14 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
     DrawingSession& session = *FrmPianoCart->Session;
     const int kept = session.Workers();
     const int perCore = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int choices[] = {0, 1, perCore};
-    std::vector<double> times[3];
+    const int choices[] = {0, 1, perCore, CurvePacing::kWorkersWhenTheyPay};
+    constexpr int kChoices = std::size(choices);
+    std::vector<double> times[kChoices];
     int round = 0;
     for (auto _ : state) {
         // Each in turn goes first.
-        for (int turn = 0; turn < 3; ++turn) {
-            const int choice = (turn + round) % 3;
+        for (int turn = 0; turn < kChoices; ++turn) {
+            const int choice = (turn + round) % kChoices;
             session.SetWorkers(choices[choice]);
             times[choice].push_back(Disegna(WallSeconds));
         }
@@ -171,7 +174,9 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
     state.counters["thread_ms"] = Median(times[0]) * 1e3;
     state.counters["one_worker_ms"] = Median(times[1]) * 1e3;
     state.counters["workers_ms"] = Median(times[2]) * 1e3;
+    state.counters["default_ms"] = Median(times[3]) * 1e3;
     state.counters["speedup"] = Median(times[0]) / Median(times[2]);
+    state.counters["default_speedup"] = Median(times[0]) / Median(times[3]);
 }
 BENCHMARK(WorkersBesideTheWindowsThread)
     ->Arg(kDecades)
