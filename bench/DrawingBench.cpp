@@ -1,16 +1,19 @@
 // "Disegna" beside its evaluations alone. For each formula of the plot
 // workload (9 decades of 901 samples from 0.001) one loop runs, turn about,
 // the whole command on the offscreen paint box (erasing, the grid, the
-// curve) and the evaluations of the same 8109 abscissas alone, timing each
+// curve) and the evaluations of the same 8109 abscissas alone, in runs as
+// the drawing makes them, timing each
 // in thread CPU time so that other work on the machine counts for neither.
 // The command's time counts any worker threads that evaluate its curve. The
 // counters give the medians and their ratio: what the drawing costs beyond
 // its evaluations. The grid alone is timed on its own.
 //
 // The workers' pay: "Disegna" of a 9-decade and of a 300-decade curve, turn
-// about with its samples evaluated on the window's thread, on one worker and
-// on one worker per core, timed on the wall clock; the counters give the
-// medians and the speed-up of the workers over the window's thread.
+// about with its samples evaluated on the window's thread, on one worker, on
+// one worker per core and on the workers its first run decides on (the
+// window's default), timed on the wall clock; the counters give the medians
+// and the speed-ups of the workers and of the default over the window's
+// thread.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +29,7 @@
 
 #include "PlotDrawing.h"
 #include "UVarnek.h"
+#include "chart/CurveValues.h"
 #include "fcalcd.h"
 #include "widgets/PaintBox.h"
 #include "window/DrawingSession.h"
@@ -103,12 +107,17 @@ double Disegna(double (*clock)() = ProcessSeconds) {
     return clock() - start;
 }
 
+// The curve's evaluations alone, made as the drawing makes them: the
+// formula's prepared form at runs of the samples between two questions.
 double Evaluations(const std::vector<double>& xs) {
     const double start = ThreadSeconds();
-    double sum = 0;
-    for (const double x : xs)
-        sum += SampleFunction(FormulaError, x);
-    benchmark::DoNotOptimize(sum);
+    const auto prepared = fcalcd::PreparedFormula::Prepare(fcalcd::FramedFormula);
+    std::vector<double> values;
+    values.reserve(xs.size());
+    const auto run = static_cast<std::size_t>(kSamplesBetweenQuestions);
+    for (std::size_t k = 0; k < xs.size(); k += run)
+        prepared->EvaluateEach(FormulaError, {xs.data() + k, std::min(run, xs.size() - k)}, values);
+    benchmark::DoNotOptimize(values.data());
     return ThreadSeconds() - start;
 }
 
@@ -147,13 +156,14 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
     DrawingSession& session = *FrmPianoCart->Session;
     const int kept = session.Workers();
     const int perCore = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int choices[] = {0, 1, perCore};
-    std::vector<double> times[3];
+    const int choices[] = {0, 1, perCore, CurvePacing::kWorkersWhenTheyPay};
+    constexpr int kChoices = std::size(choices);
+    std::vector<double> times[kChoices];
     int round = 0;
     for (auto _ : state) {
         // Each in turn goes first.
-        for (int turn = 0; turn < 3; ++turn) {
-            const int choice = (turn + round) % 3;
+        for (int turn = 0; turn < kChoices; ++turn) {
+            const int choice = (turn + round) % kChoices;
             session.SetWorkers(choices[choice]);
             times[choice].push_back(Disegna(WallSeconds));
         }
@@ -164,7 +174,9 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
     state.counters["thread_ms"] = Median(times[0]) * 1e3;
     state.counters["one_worker_ms"] = Median(times[1]) * 1e3;
     state.counters["workers_ms"] = Median(times[2]) * 1e3;
+    state.counters["default_ms"] = Median(times[3]) * 1e3;
     state.counters["speedup"] = Median(times[0]) / Median(times[2]);
+    state.counters["default_speedup"] = Median(times[0]) / Median(times[3]);
 }
 BENCHMARK(WorkersBesideTheWindowsThread)
     ->Arg(kDecades)

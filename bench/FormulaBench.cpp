@@ -9,13 +9,12 @@
 // - MuParser: a generic expression library that compiles the text to bytecode
 //   once, evaluating the same formula in its own syntax with X bound to a
 //   double.
-// Each case reports the time per evaluation; the engine re-reads the text
-// every time. At the end a table sets the kinds side by side with their
-// ratios, from the fastest repetition of each case, and a second one gives
-// the engine and the reading against the extended maths from the medians of
-// the repetitions, with their geometric mean over the formulas. The machine's
-// load average at the start and at the end of the run comes last, since a
-// busy machine moves the ratios.
+// Each case reports the time per evaluation; the engine evaluates the text's
+// prepared form in runs, as a drawing does. At the end a table sets the kinds side by side with
+// their ratios, from the fastest repetition of each case, and a second one gives the engine and the
+// reading against the extended maths from the medians of the repetitions, with their geometric mean
+// over the formulas. The machine's load average at the start and at the end of the run comes last,
+// since a busy machine moves the ratios.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -140,9 +139,14 @@ const Formula kFormulas[] = {
      Polynomial, PolynomialExtended},
 };
 
-// The engine, through EvaluateFormula as the plotter calls it, or through the
-// reference reading of the text. Either must give the bits of the maths
-// written out, or the comparison would mean nothing.
+// The engine as a drawing calls it: the text's prepared form evaluated at
+// runs of this many abscissas, one run between two of its questions whether
+// to go on.
+constexpr std::size_t kDrawingRun = 64;
+
+// The engine, through the prepared form's runs as the plotter calls it, or
+// through the reference reading of the text. Either must give the bits of the
+// maths written out, or the comparison would mean nothing.
 template <bool kReading>
 void Engine(benchmark::State& state, const Formula& formula) {
     std::uint8_t formulaError = 0;
@@ -151,21 +155,36 @@ void Engine(benchmark::State& state, const Formula& formula) {
         state.SkipWithError("formula rejected");
         return;
     }
-    const auto evaluate = [&](double x) {
-        std::uint8_t error = formulaError;  // the plotter's private copy
-        return kReading ? fcalcd::EvaluateByReading(fcalcd::FramedFormula, error, x)
-                        : fcalcd::EvaluateFormula(error, x);
+    const auto prepared = fcalcd::PreparedFormula::Prepare(fcalcd::FramedFormula);
+    std::vector<double> values;
+    values.reserve(kAbscissas.size());
+    // Each with the plotter's private copy of the error byte.
+    const auto evaluateAll = [&] {
+        values.clear();
+        if (kReading) {
+            for (const double x : kAbscissas) {
+                std::uint8_t error = formulaError;
+                values.push_back(fcalcd::EvaluateByReading(fcalcd::FramedFormula, error, x));
+            }
+            return;
+        }
+        for (std::size_t k = 0; k < kAbscissas.size(); k += kDrawingRun) {
+            const std::size_t count = std::min(kDrawingRun, kAbscissas.size() - k);
+            prepared->EvaluateEach(formulaError, {kAbscissas.data() + k, count}, values);
+        }
     };
-    for (const double x : kAbscissas) {
-        if (std::bit_cast<std::uint64_t>(evaluate(x)) !=
-            std::bit_cast<std::uint64_t>(formula.extendedMaths(x))) {
+    evaluateAll();
+    for (std::size_t k = 0; k < kAbscissas.size(); ++k) {
+        if (std::bit_cast<std::uint64_t>(values[k]) !=
+            std::bit_cast<std::uint64_t>(formula.extendedMaths(kAbscissas[k]))) {
             state.SkipWithError("the engine's value differs from its maths written out");
             return;
         }
     }
     for (auto _ : state) {
-        for (const double x : kAbscissas)
-            benchmark::DoNotOptimize(evaluate(x));
+        evaluateAll();
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
     }
     ReportPerEvaluation(state);
 }

@@ -26,7 +26,8 @@ inline constexpr double kRightAngle = 1.570796;
 inline constexpr Extended kArcSinBand = 0.999999L;
 inline constexpr Extended kArcCosBand = 0.000001L;
 inline constexpr Extended kHalfTurn = 3.141592654L;
-// The logarithms refuse arguments below this.
+// The logarithms refuse arguments below this, and a NaN: what they take has
+// a logarithm, and needs no check of its own.
 inline constexpr Extended kSmallestLogArgument = 1e-11L;
 // TAN is refused where |cos x| is this or less.
 inline constexpr Extended kSmallestTanCosine = 0.04L;
@@ -51,7 +52,8 @@ inline double Refuse(std::uint8_t& error) {
 }  // namespace builtin
 
 // The value of the named function at x; a failing domain guard sets error
-// and gives 0.
+// and gives 0. A value is stored as kCheck says.
+template <platform::StoreCheck kCheck = platform::StoreCheck::AtOnce>
 [[gnu::always_inline]] inline double ApplyFunction(FunctionId function, double x,
                                                    std::uint8_t& error) {
     using namespace builtin;
@@ -61,18 +63,18 @@ inline double Refuse(std::uint8_t& error) {
         const Extended bounded = X < -kArcTanhBound  ? -kArcTanhReplacement
                                  : X > kArcTanhBound ? kArcTanhReplacement
                                                      : x;
-        return platform::StoreDouble(0.5L * platform::Ln((1 + bounded) / (1 - bounded)));
+        return platform::Store<kCheck>(0.5L * platform::Ln((1 + bounded) / (1 - bounded)));
     }
     case FunctionId::ArcSinh:
         // Far below zero the sum cancels to exactly 0: a division-by-zero fault.
-        return platform::StoreDouble(platform::Ln(platform::Sqrt(X * X + 1) + X));
+        return platform::Store<kCheck>(platform::Ln(platform::Sqrt(X * X + 1) + X));
     case FunctionId::ArcCosh:
         // Below 1 the value is 0 and the error byte is left as it is.
         if (!(X >= 1))
             return 0;
-        return platform::StoreDouble(platform::Ln(platform::Sqrt(X * X - 1) + X));
+        return platform::Store<kCheck>(platform::Ln(platform::Sqrt(X * X - 1) + X));
     case FunctionId::ArcTan:
-        return platform::StoreDouble(std::atan(X));
+        return platform::Store<kCheck>(std::atan(X));
     case FunctionId::ArcSin:
         if (!(std::fabs(X) <= 1))
             return Refuse(error);
@@ -80,74 +82,75 @@ inline double Refuse(std::uint8_t& error) {
             return kRightAngle;
         if (X < -kArcSinBand)
             return -kRightAngle;
-        return platform::StoreDouble(std::atan(X / platform::Sqrt(1 - X * X)));
+        return platform::Store<kCheck>(std::atan(X / platform::Sqrt(1 - X * X)));
     case FunctionId::ArcCos: {
         if (!(std::fabs(X) <= 1))
             return Refuse(error);
         if (std::fabs(X) < kArcCosBand)
             return kRightAngle;
         const Extended angle = std::atan(platform::Sqrt(1 - X * X) / X);
-        return platform::StoreDouble(X > 0 ? angle : angle + kHalfTurn);
+        return platform::Store<kCheck>(X > 0 ? angle : angle + kHalfTurn);
     }
     case FunctionId::LogDue:
         if (!(X >= kSmallestLogArgument))
             return Refuse(error);
-        return platform::StoreDouble(platform::Ln(X) / kLnTwo);
+        return platform::Store<kCheck>(std::log(X) / kLnTwo);
     case FunctionId::Tronca: {
         // Rounds down: the whole part toward zero, less 1 for a negative x
         // with a fraction.
         std::int64_t whole = platform::Trunc64(X);
         if (X < 0 && X != Extended(whole))
             --whole;
-        return platform::StoreDouble(Extended(whole));
+        return platform::Store<kCheck>(Extended(whole));
     }
     case FunctionId::SinH: {
         const Extended up = platform::Exp(X);
         const Extended down = platform::Exp(-X);
-        return platform::StoreDouble((up - down) / 2);
+        return platform::Store<kCheck>((up - down) / 2);
     }
     case FunctionId::CosH: {
         const Extended up = platform::Exp(X);
         const Extended down = platform::Exp(-X);
-        return platform::StoreDouble((up + down) / 2);
+        return platform::Store<kCheck>((up + down) / 2);
     }
     case FunctionId::TanH: {
         const Extended up = platform::Exp(X);
         const Extended down = platform::Exp(-X);
-        return platform::StoreDouble((up - down) / (up + down));
+        return platform::Store<kCheck>((up - down) / (up + down));
     }
     case FunctionId::Sqrt:
         if (!(X >= 0))
             return Refuse(error);
-        return platform::StoreDouble(std::sqrt(X));
+        return platform::Store<kCheck>(std::sqrt(X));
     case FunctionId::Fact:
         return builtin::Factorial(platform::Trunc64(X));
     case FunctionId::Sqr:
-        return platform::StoreDouble(X * X);
+        return platform::Store<kCheck>(X * X);
     case FunctionId::Sin:
-        return platform::StoreDouble(std::sin(X));
+        return platform::Store<kCheck>(std::sin(X));
     case FunctionId::Cos:
-        return platform::StoreDouble(std::cos(X));
+        return platform::Store<kCheck>(std::cos(X));
     case FunctionId::Tan: {
         const Extended cosine = std::cos(X);
         if (!(std::fabs(cosine) > kSmallestTanCosine))
             return Refuse(error);
-        return platform::StoreDouble(std::sin(X) / cosine);
+        return platform::Store<kCheck>(std::sin(X) / cosine);
     }
     case FunctionId::Exp:
         if (!(std::fabs(X) < kExpBound))
             return Refuse(error);
-        return platform::StoreDouble(platform::Exp(X));
+        // Inside the bound the value is well within the double range.
+        return static_cast<double>(std::exp(X));
     case FunctionId::Abs:
         return std::fabs(x);
     case FunctionId::Log:
         if (!(X >= kSmallestLogArgument))
             return Refuse(error);
-        return platform::StoreDouble(platform::Ln(X) / kLnTen);
+        return platform::Store<kCheck>(std::log(X) / kLnTen);
     case FunctionId::Ln:
         if (!(X >= kSmallestLogArgument))
             return Refuse(error);
-        return platform::StoreDouble(platform::Ln(X));
+        return platform::Store<kCheck>(std::log(X));
     case FunctionId::None:
         break;
     }

@@ -5,21 +5,26 @@
 
 #include "PreparedFormula.h"
 
+#include <cmath>
 #include <memory>
 
 #include "Arithmetic.h"
 #include "BuiltinFunctions.h"
 #include "Evaluator.h"
 #include "FormulaReader.h"
+#include "platform/FaultFlags.h"
 #include "platform/FloatFault.h"
 
 namespace fcalcd {
+
+using platform::StoreCheck;
 
 // clang-format off
 enum class PreparedFormula::Op : std::uint8_t {
     PushX, PushNegatedX, PushNumber,
     PushPowerOfX,  // X^number
     PushMonomial,  // factor*X^number
+    PushMultipleOfX,  // number*X
     Negate,
     // Binary operations on the two values on top of the stack, the same with
     // the right operand X or a number, and with the left operand a number.
@@ -28,9 +33,11 @@ enum class PreparedFormula::Op : std::uint8_t {
     Multiply, MultiplyX, MultiplyNumber, MultiplyNumberBy,
     Divide, DivideX, DivideNumber, DivideNumberBy,
     Power, PowerX, PowerNumber,
-    // A term of a polynomial, X^number or factor*X^number, as the right
-    // operand of a sum or a difference: the term is computed in the same step.
-    AddPowerOfX, AddMonomial, SubtractPowerOfX, SubtractMonomial,
+    // A term of a polynomial, X^number, factor*X^number or number*X, as the
+    // right operand of a sum or a difference: the term is computed in the
+    // same step.
+    AddPowerOfX, AddMonomial, AddMultipleOfX,
+    SubtractPowerOfX, SubtractMonomial, SubtractMultipleOfX,
     // Before the exponent of a power whose exponent has no real value for a
     // negative base: such a base is refused at once.
     RefuseNegativeBase,
@@ -141,6 +148,24 @@ class PreparedFormula::Emitting {
         return operand == code_.size() - 1 && code_.back().op == push;
     }
 
+    // The step of a sum or a difference (plain) whose right operand is the
+    // lone term that push computes; plain itself where there is none.
+    static Op TermStep(Op plain, Op push) {
+        const bool sum = plain == Op::Add;
+        if (!sum && plain != Op::Subtract)
+            return plain;
+        switch (push) {
+        case Op::PushPowerOfX:
+            return sum ? Op::AddPowerOfX : Op::SubtractPowerOfX;
+        case Op::PushMonomial:
+            return sum ? Op::AddMonomial : Op::SubtractMonomial;
+        case Op::PushMultipleOfX:
+            return sum ? Op::AddMultipleOfX : Op::SubtractMultipleOfX;
+        default:
+            return plain;
+        }
+    }
+
     // The operation of the two operands; the variant that takes X or a
     // number directly replaces a lone right operand, or a lone number on the
     // left, which has no effect that could move (the ops of each kind come
@@ -153,7 +178,12 @@ class PreparedFormula::Emitting {
         const auto variant = [plain](int offset) {
             return static_cast<Op>(static_cast<int>(plain) + offset);
         };
-        if (IsLone(right, Op::PushX)) {
+        if (plain == Op::Multiply && IsLone(right, Op::PushX) && right == left + 1 &&
+            code_[left].op == Op::PushNumber) {
+            // number*X, a term of a polynomial, in one step.
+            code_[left].op = Op::PushMultipleOfX;
+            code_.pop_back();
+        } else if (IsLone(right, Op::PushX)) {
             code_.back().op = variant(1);
         } else if (IsLone(right, Op::PushNumber)) {
             code_.back().op = variant(2);
@@ -168,14 +198,9 @@ class PreparedFormula::Emitting {
             } else {
                 Emit({variant(3), 0, number});
             }
-        } else if ((plain == Op::Add || plain == Op::Subtract) &&
-                   (IsLone(right, Op::PushPowerOfX) || IsLone(right, Op::PushMonomial))) {
-            const bool monomial = code_.back().op == Op::PushMonomial;
-            if (plain == Op::Add) {
-                code_.back().op = monomial ? Op::AddMonomial : Op::AddPowerOfX;
-            } else {
-                code_.back().op = monomial ? Op::SubtractMonomial : Op::SubtractPowerOfX;
-            }
+        } else if (const Op step = TermStep(plain, code_.back().op);
+                   step != plain && right == code_.size() - 1) {
+            code_.back().op = step;
         } else {
             Emit({plain});
             return left;
@@ -214,6 +239,53 @@ std::shared_ptr<const PreparedFormula> PreparedFormula::Prepare(const std::strin
 }
 
 double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
+    return Run<StoreCheck::AtOnce>(error, x);
+}
+
+// Most evaluations fault nowhere: they run without a check of each stored
+// value, and the sticky flags tell at the end whether a check would have
+// found a fault. Where one would, the abscissas are evaluated again from the
+// first with every check made at once, which finds the first fault and
+// leaves the error byte as it does. The flags are read once for all, since
+// reading them waits for every extended operation before to finish. A value
+// that is not finite passes through sums and products without raising a
+// flag, so abscissas among which one is not finite are only ever evaluated
+// with the checks; every other value that is not finite comes from an
+// operation that raised one.
+void PreparedFormula::EvaluateEach(std::uint8_t error, std::span<const double> xs,
+                                   std::vector<double>& values) const {
+    const std::size_t before = values.size();
+    // Flags that something else left must not stand for a fault here.
+    if (platform::FaultFlagsRaised()) [[unlikely]]
+        platform::ClearFaultFlags();
+    try {
+        bool allFinite = true;
+        for (const double x : xs) {
+            allFinite = allFinite && std::isfinite(x);
+            std::uint8_t copy = error;
+            values.push_back(Run<StoreCheck::ByFlags>(copy, x));
+        }
+        if (allFinite && !platform::FaultFlagsRaised()) [[likely]]
+            return;
+    } catch (const platform::FloatingPointError&) {
+        // A check made at once here too (a logarithm's, a conversion's, a
+        // number too large to store) found a fault; one left to the flags
+        // before it may have come first.
+    }
+    values.resize(before);
+    // The flags of the faults found, or of operations that set them without
+    // a fault that a check sees, are cleared on the way out.
+    struct ClearFlagsOnLeaving {
+        ~ClearFlagsOnLeaving() { platform::ClearFaultFlags(); }
+    } clearFlags;
+    for (const double x : xs) {
+        std::uint8_t copy = error;
+        values.push_back(Run<StoreCheck::AtOnce>(copy, x));
+    }
+}
+
+template <StoreCheck kCheck>
+double PreparedFormula::Run(std::uint8_t& error, double x) const {
     using namespace arithmetic;
     // The value on top is held apart; below it the stack, whose first slot
     // takes the undefined top that the first push stores.
@@ -233,7 +305,8 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
     const auto pop = [&] { return *--below; };
 
     const auto powerOf = [&](double base, double exponent, const Instruction& i) {
-        return arithmetic::Power(base, exponent, static_cast<ExponentClass>(i.detail), error);
+        return arithmetic::Power<kCheck>(base, exponent, static_cast<ExponentClass>(i.detail),
+                                         error);
     };
 
     // Each operation goes on to the next by a jump of its own, through the
@@ -246,13 +319,15 @@ double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
     // One row for each kind of operation, in the order of Op.
     // clang-format off
     static const void* const kPlaces[] = {
-        &&pushX, &&pushNegatedX, &&pushNumber, &&pushPowerOfX, &&pushMonomial, &&negate,
+        &&pushX, &&pushNegatedX, &&pushNumber, &&pushPowerOfX, &&pushMonomial, &&pushMultipleOfX,
+        &&negate,
         &&add, &&addX, &&addNumber, &&addToNumber,
         &&subtract, &&subtractX, &&subtractNumber, &&subtractFromNumber,
         &&multiply, &&multiplyX, &&multiplyNumber, &&multiplyNumberBy,
         &&divide, &&divideX, &&divideNumber, &&divideNumberBy,
         &&power, &&powerX, &&powerNumber,
-        &&addPowerOfX, &&addMonomial, &&subtractPowerOfX, &&subtractMonomial,
+        &&addPowerOfX, &&addMonomial, &&addMultipleOfX,
+        &&subtractPowerOfX, &&subtractMonomial, &&subtractMultipleOfX,
         &&refuseNegativeBase, &&call, &&pushFunctionOfX, &&noName, &&fault, &&abandon, &&end};
     // clang-format on
     static_assert(sizeof kPlaces / sizeof kPlaces[0] == static_cast<std::size_t>(Op::End) + 1);
@@ -273,58 +348,61 @@ pushPowerOfX:
     push(powerOf(x, at->number, *at));
     goto* next();
 pushMonomial:
-    push(Product(at->factor, powerOf(x, at->number, *at)));
+    push(Product<kCheck>(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+pushMultipleOfX:
+    push(Product<kCheck>(at->number, x));
     goto* next();
 negate:
     top = -top;
     goto* next();
 add:
-    top = Sum(pop(), top);
+    top = Sum<kCheck>(pop(), top);
     goto* next();
 addX:
-    top = Sum(top, x);
+    top = Sum<kCheck>(top, x);
     goto* next();
 addNumber:
-    top = Sum(top, at->number);
+    top = Sum<kCheck>(top, at->number);
     goto* next();
 addToNumber:
-    top = Sum(at->number, top);
+    top = Sum<kCheck>(at->number, top);
     goto* next();
 subtract:
-    top = Difference(pop(), top);
+    top = Difference<kCheck>(pop(), top);
     goto* next();
 subtractX:
-    top = Difference(top, x);
+    top = Difference<kCheck>(top, x);
     goto* next();
 subtractNumber:
-    top = Difference(top, at->number);
+    top = Difference<kCheck>(top, at->number);
     goto* next();
 subtractFromNumber:
-    top = Difference(at->number, top);
+    top = Difference<kCheck>(at->number, top);
     goto* next();
 multiply:
-    top = Product(pop(), top);
+    top = Product<kCheck>(pop(), top);
     goto* next();
 multiplyX:
-    top = Product(top, x);
+    top = Product<kCheck>(top, x);
     goto* next();
 multiplyNumber:
-    top = Product(top, at->number);
+    top = Product<kCheck>(top, at->number);
     goto* next();
 multiplyNumberBy:
-    top = Product(at->number, top);
+    top = Product<kCheck>(at->number, top);
     goto* next();
 divide:
-    top = Quotient(pop(), top, error);
+    top = Quotient<kCheck>(pop(), top, error);
     goto* next();
 divideX:
-    top = Quotient(top, x, error);
+    top = Quotient<kCheck>(top, x, error);
     goto* next();
 divideNumber:
-    top = Quotient(top, at->number, error);
+    top = Quotient<kCheck>(top, at->number, error);
     goto* next();
 divideNumberBy:
-    top = Quotient(at->number, top, error);
+    top = Quotient<kCheck>(at->number, top, error);
     goto* next();
 power:
     top = powerOf(pop(), top, *at);
@@ -336,16 +414,22 @@ powerNumber:
     top = powerOf(top, at->number, *at);
     goto* next();
 addPowerOfX:
-    top = Sum(top, powerOf(x, at->number, *at));
+    top = Sum<kCheck>(top, powerOf(x, at->number, *at));
     goto* next();
 addMonomial:
-    top = Sum(top, Product(at->factor, powerOf(x, at->number, *at)));
+    top = Sum<kCheck>(top, Product<kCheck>(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+addMultipleOfX:
+    top = Sum<kCheck>(top, Product<kCheck>(at->number, x));
     goto* next();
 subtractPowerOfX:
-    top = Difference(top, powerOf(x, at->number, *at));
+    top = Difference<kCheck>(top, powerOf(x, at->number, *at));
     goto* next();
 subtractMonomial:
-    top = Difference(top, Product(at->factor, powerOf(x, at->number, *at)));
+    top = Difference<kCheck>(top, Product<kCheck>(at->factor, powerOf(x, at->number, *at)));
+    goto* next();
+subtractMultipleOfX:
+    top = Difference<kCheck>(top, Product<kCheck>(at->number, x));
     goto* next();
 refuseNegativeBase:
     if (NeedsExponentClass(top)) {
@@ -353,10 +437,10 @@ refuseNegativeBase:
     }
     goto* next();
 call:
-    top = ApplyFunction(static_cast<FunctionId>(at->detail), top, error);
+    top = ApplyFunction<kCheck>(static_cast<FunctionId>(at->detail), top, error);
     goto* next();
 pushFunctionOfX:
-    push(ApplyFunction(static_cast<FunctionId>(at->detail), x, error));
+    push(ApplyFunction<kCheck>(static_cast<FunctionId>(at->detail), x, error));
     goto* next();
 noName:
     error = 1;

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "Evaluator.h"
 #include "Outcome.h"
@@ -20,6 +22,7 @@ namespace {
 
 using fcalcd::testing::Observe;
 using fcalcd::testing::Outcome;
+using fcalcd::testing::WithoutByte;
 
 double ReadFramedFormula(std::uint8_t& error, double x) {
     return fcalcd::EvaluateByReading(fcalcd::FramedFormula, error, x);
@@ -38,6 +41,21 @@ void Evaluate(std::uint8_t startingError, double x) {
         __builtin_trap();
 }
 
+// The abscissas in one run of the prepared form, with its values stored
+// unchecked, give what they give one by one.
+void EvaluateInOneRun(std::uint8_t startError, std::span<const double> xs) {
+    const auto prepared = fcalcd::PreparedFormula::Prepare(fcalcd::FramedFormula);
+    const auto evaluateEach = [&](std::uint8_t error, std::span<const double> run,
+                                  std::vector<double>& values) {
+        prepared->EvaluateEach(error, run, values);
+    };
+    const std::vector<Outcome> inRun = fcalcd::testing::ObserveEach(evaluateEach, startError, xs);
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        if (inRun[k] != WithoutByte(Observe(fcalcd::EvaluateFormula, startError, xs[k])))
+            __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,10 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (refusedAt != std::string::npos && refusedAt > size)
         __builtin_trap();
 
-    for (const double x : {0.001, 1.0, -2.5, 1000.0, 1e10, -0.0, 1e-310, -9223372036854775808.0}) {
+    const double abscissas[] = {0.001, 1.0,  -2.5,   1000.0,
+                                1e10,  -0.0, 1e-310, -9223372036854775808.0};
+    for (const double x : abscissas) {
         Evaluate(formulaError, x);
         if (formulaError != 0)
             Evaluate(0, x);
     }
+    EvaluateInOneRun(formulaError, abscissas);
+    if (formulaError != 0)
+        EvaluateInOneRun(0, abscissas);
     return 0;
 }

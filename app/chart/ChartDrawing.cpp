@@ -98,7 +98,7 @@ void FollowCurve(QSize size, const PlotSettings& settings, const std::string& fr
     const bool alwaysFaults = rows.AlwaysFaults();
     const std::int64_t runLength = alwaysFaults ? 1 : kEvaluationRun;
     CurveRuns runs(framedFormula, formulaError, *samples, end, runLength,
-                   alwaysFaults ? 0 : pacing.workers);
+                   alwaysFaults ? 0 : pacing.workers, pacing.workersPayFrom);
 
     for (std::int64_t first = 0; first < end; first += runLength) {
         const SampleValues* run = runs.Await(

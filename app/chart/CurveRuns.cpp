@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "chart/ChartDrawing.h"
 #include "fcalcd.h"
 
 namespace {
@@ -28,21 +29,46 @@ const std::size_t CurveRuns::kWorkerStack =
 // recurses as deep as the text nests, evaluating it does not.
 CurveRuns::CurveRuns(const std::string& framedFormula, std::uint8_t formulaError,
                      const CurveSamples& samples, std::int64_t end, std::int64_t runLength,
-                     int workers)
+                     int workers, std::chrono::microseconds workersPayFrom)
     : formula_(fcalcd::PreparedFormula::Prepare(framedFormula)),
       formulaError_(formulaError),
       samples_(samples),
       end_(end),
       runLength_(runLength),
       runCount_(RunsDrawn(samples, end, runLength)),
-      ahead_(2 * std::int64_t{workers} + 2),
-      values_(workers > 0 ? static_cast<std::size_t>(runCount_) : 1),
-      done_(values_.size(), 0) {
-    for (int i = 0; i < workers && i < runCount_; ++i) {
+      deciding_(workers == CurvePacing::kWorkersWhenTheyPay && runCount_ > 1),
+      workersPayFrom_(workersPayFrom),
+      values_(1),
+      done_(1, 0) {
+    if (workers > 0)
+        StartWorkers(workers);
+}
+
+void CurveRuns::StartWorkers(int workers) {
+    ahead_ = 2 * std::int64_t{workers} + 2;
+    values_.resize(static_cast<std::size_t>(runCount_));
+    done_.assign(values_.size(), 0);
+    for (std::int64_t run = 0; run < nextRun_; ++run)
+        done_[static_cast<std::size_t>(run)] = 1;
+    for (int i = 0; i < workers && nextRun_ + i < runCount_; ++i) {
         workers_.emplace_back(QThread::create([this] { Work(); }));
         workers_.back()->setStackSize(static_cast<unsigned>(kWorkerStack));
         workers_.back()->start();
     }
+}
+
+const SampleValues* CurveRuns::FirstRunDeciding(const std::function<bool()>& goOn) {
+    deciding_ = false;
+    const auto start = std::chrono::steady_clock::now();
+    if (!Evaluate(0, values_.front(), goOn))
+        return nullptr;
+    const auto firstRun = std::chrono::steady_clock::now() - start;
+    // A fault ends the curve in its first run: nothing is left to share.
+    if (!values_.front().fault && firstRun * runCount_ >= workersPayFrom_) {
+        nextRun_ = 1;
+        StartWorkers(std::max(1, QThread::idealThreadCount()));
+    }
+    return &values_.front();
 }
 
 CurveRuns::~CurveRuns() {
@@ -84,6 +110,8 @@ void CurveRuns::Work() {
 
 const SampleValues* CurveRuns::Await(std::int64_t first, const std::function<bool()>& goOn) {
     const std::int64_t run = first / runLength_;
+    if (deciding_ && run == 0)
+        return FirstRunDeciding(goOn);
     if (workers_.empty())
         return Evaluate(run, values_.front(), goOn) ? &values_.front() : nullptr;
     {

@@ -8,6 +8,7 @@
 // same.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -29,9 +30,13 @@ class CurveRuns {
   public:
     // Runs of `runLength` samples over samples [0, end) of the table, end <=
     // samples.Total(); none beyond samples.Taken() is evaluated. With no
-    // workers each run is evaluated when it is asked for.
+    // workers each run is evaluated when it is asked for. With workers
+    // CurvePacing::kWorkersWhenTheyPay, the first run is evaluated when it is
+    // asked for, and the rest by one worker per core when that run's time
+    // over all the runs comes to workersPayFrom or more.
     CurveRuns(const std::string& framedFormula, std::uint8_t formulaError,
-              const CurveSamples& samples, std::int64_t end, std::int64_t runLength, int workers);
+              const CurveSamples& samples, std::int64_t end, std::int64_t runLength, int workers,
+              std::chrono::microseconds workersPayFrom = {});
     // Abandons what is left and waits for the workers.
     ~CurveRuns();
     CurveRuns(const CurveRuns&) = delete;
@@ -49,6 +54,11 @@ class CurveRuns {
     static const std::size_t kWorkerStack;
 
   private:
+    // Starts `workers` threads that evaluate the runs from nextRun_ on.
+    void StartWorkers(int workers);
+    // The first run, on the drawing's thread, timed to decide whether the
+    // workers take the rest.
+    const SampleValues* FirstRunDeciding(const std::function<bool()>& goOn);
     void Work();
     bool Evaluate(std::int64_t run, SampleValues& out, const std::function<bool()>& goOn) const;
 
@@ -58,7 +68,9 @@ class CurveRuns {
     std::int64_t end_;
     std::int64_t runLength_;
     std::int64_t runCount_;
-    std::int64_t ahead_;  // how many runs the workers may evaluate ahead of the drawing
+    std::int64_t ahead_ = 0;  // how many runs the workers may evaluate ahead of the drawing
+    bool deciding_;           // whether the first run decides on the workers
+    std::chrono::microseconds workersPayFrom_;
 
     std::mutex mutex_;
     std::condition_variable workToDo_;

@@ -1,5 +1,7 @@
 #include "chart/CurveValues.h"
 
+#include <algorithm>
+
 #include "fcalcd.h"
 
 double SampleFramed(const std::string& framedFormula, std::uint8_t error, double x) {
@@ -9,18 +11,18 @@ double SampleFramed(const std::string& framedFormula, std::uint8_t error, double
 bool EvaluateSamples(const fcalcd::PreparedFormula& formula, std::uint8_t error,
                      const CurveSamples& samples, std::int64_t first, std::int64_t end,
                      SampleValues& out, const std::function<bool()>& goOn) {
-    // Often enough that a long formula keeps the window answering, seldom
-    // enough to cost nothing beside the evaluations.
-    constexpr std::int64_t kSamplesBetweenQuestions = 64;
     out.first = first;
     out.values.clear();
     out.fault = nullptr;
     try {
-        for (std::int64_t k = first; k < end; ++k) {
-            if (goOn && (k - first) % kSamplesBetweenQuestions == 0 && !goOn())
+        double abscissas[kSamplesBetweenQuestions];
+        for (std::int64_t k = first; k < end; k += kSamplesBetweenQuestions) {
+            if (goOn && !goOn())
                 return false;
-            std::uint8_t copy = error;
-            out.values.push_back(formula.Evaluate(copy, samples[k].x));
+            const std::int64_t count = std::min(kSamplesBetweenQuestions, end - k);
+            for (std::int64_t i = 0; i < count; ++i)
+                abscissas[i] = samples[k + i].x;
+            formula.EvaluateEach(error, {abscissas, static_cast<std::size_t>(count)}, out.values);
         }
     } catch (...) {
         out.fault = std::current_exception();

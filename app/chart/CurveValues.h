@@ -28,10 +28,16 @@ struct SampleValues {
     std::exception_ptr fault;    // of sample first + values.size(), if any
 };
 
+// How many samples are evaluated between two questions whether to go on:
+// often enough that a long formula keeps the window answering, seldom enough
+// to cost nothing beside the evaluations. They are evaluated as one run of
+// the prepared form.
+inline constexpr std::int64_t kSamplesBetweenQuestions = 64;
+
 // Evaluates samples [first, end) of the table, end <= samples.Total(), in
 // their order, each with a private copy of the error byte; stops at the
 // first evaluation that raises. goOn, when given, is asked before the first
-// sample and every few samples after; when it answers false the run stops
+// sample and every kSamplesBetweenQuestions after; when it answers false the run stops
 // there, its values of no use, and false is returned.
 bool EvaluateSamples(const fcalcd::PreparedFormula& formula, std::uint8_t error,
                      const CurveSamples& samples, std::int64_t first, std::int64_t end,

@@ -23,7 +23,7 @@ const std::string* ValueOf(const CommandLine& line, std::string_view option) {
 }
 
 int Choice(const CommandLine& line, std::string_view option, int fallback,
-           std::initializer_list<int> allowed) {
+           const std::vector<int>& allowed) {
     const std::string* text = ValueOf(line, option);
     if (!text)
         return fallback;

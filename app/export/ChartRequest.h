@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,7 +32,7 @@ const std::string* ValueOf(const CommandLine& line, std::string_view option);
 // A value that must be one of a few numbers: `fallback` when the option was
 // not given. Raises UsageError for any other value.
 int Choice(const CommandLine& line, std::string_view option, int fallback,
-           std::initializer_list<int> allowed);
+           const std::vector<int>& allowed);
 
 // A settings number, rounded to a double as the window stores it. Raises
 // what the box's conversion raises.

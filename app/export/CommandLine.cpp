@@ -23,6 +23,8 @@ const std::vector<OptionSpec>& KnownOptions() {
          "--points"},
         {"--level", true, "A", "il livello di cui trovare gli attraversamenti (0)", false,
          "--points"},
+        {"--threads", true, "N", "i thread che calcolano le curve, da 1 a 64 (uno per core)", false,
+         "--export"},
     };
     return options;
 }

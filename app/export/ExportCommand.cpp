@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/ChartData.h"
 #include "export/ChartExport.h"
@@ -21,6 +23,7 @@ struct ExportRequest {
     ChartFormat format = ChartFormat::Png;
     bool values = false;  // the curves' values as CSV, in place of a chart
     ChartRequest chart;
+    int workers = CurvePacing::kWorkersWhenTheyPay;
 };
 
 ChartFormat FormatOf(const std::string& file, int scale) {
@@ -38,6 +41,19 @@ bool NamesValues(const QString& file) {
     return QFileInfo(file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
 }
 
+// The workers of --threads N: the drawing's own thread alone for 1, else N
+// workers; without it, one per core for a curve long enough to pay.
+int WorkersOf(const CommandLine& line) {
+    constexpr int kMostThreads = 64;
+    static const std::vector<int> kThreads = [] {
+        std::vector<int> threads(kMostThreads);
+        std::iota(threads.begin(), threads.end(), 1);
+        return threads;
+    }();
+    const int threads = Choice(line, "--threads", 0, kThreads);
+    return threads == 0 ? CurvePacing::kWorkersWhenTheyPay : threads == 1 ? 0 : threads;
+}
+
 ExportRequest ReadRequest(const CommandLine& line) {
     ExportRequest request;
     const std::string& file = *ValueOf(line, "--export");
@@ -48,6 +64,7 @@ ExportRequest ReadRequest(const CommandLine& line) {
         throw UsageError{kScaleOnlyForPng};
     if (!request.values)
         request.format = FormatOf(file, scale);
+    request.workers = WorkersOf(line);
     request.chart = ReadChartRequest(line);
     if (!request.chart.formulas.empty() && !request.chart.yscale)
         throw UsageError{kFormulaWantsYScale};
@@ -74,12 +91,14 @@ int RunExport(const CommandLine& given, std::ostream& errors) {
     // A fault ends the drawing made for the file as it ends "Disegna", at
     // the file's own size, the design's for the values; then nothing is
     // written.
+    CurvePacing pacing;
+    pacing.workers = request.workers;
     ChartBytes chart;
     if (request.values) {
-        chart.fault = RenderChart(recorded.drawing, 1).fault;
+        chart.fault = RenderChart(recorded.drawing, 1, nullptr, pacing).fault;
         chart.bytes = QByteArray::fromStdString(ChartCsv(recorded.drawing, kChartSize.width()));
     } else {
-        chart = MakeChart(request.format, recorded.drawing);
+        chart = MakeChart(request.format, recorded.drawing, nullptr, pacing);
     }
     if (chart.fault)
         return Fail(errors, platform::ErrorBoxText(*chart.fault), kExportFailedStatus);

@@ -58,7 +58,7 @@ inline constexpr const char* kNotAPinnedX = "«%1» non è un numero positivo sc
 // One paragraph on how to start the program.
 inline constexpr const char* kUsage =
     "Uso: varnek [--help] [--version] [--export FILE [--formula TESTO]... [--decades N] "
-    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4]] [--points --formula "
+    "[--start S] [--yscale Y] [--ticks 10|20] [--scale 1|2|4] [--threads N]] [--points --formula "
     "TESTO... [--decades N] [--start S] [--relative R] [--level A]] [PROGETTO.varnek]. Senza "
     "argomenti apre la finestra per disegnare Y=f(x) su ascisse logaritmiche, con un "
     "PROGETTO.varnek la apre con quel progetto; --help mostra questo testo e --version la "
@@ -67,7 +67,8 @@ inline constexpr const char* kUsage =
     "delle curve): la griglia di N decadi (2) a partire da S (0,1) con Y fondo scala (0) e "
     "10 o 20 tacche (10), e con --formula la curva, che vuole anche --yscale; ripetuto, fino "
     "a 7 volte, sovrappone più curve, ciascuna nel suo colore, con la legenda; --scale "
-    "moltiplica i 600 x 400 pixel di un PNG. Con --points scrive i punti notevoli di ogni "
+    "moltiplica i 600 x 400 pixel di un PNG; --threads dice quanti thread, da 1 a 64, calcolano "
+    "le curve. Con --points scrive i punti notevoli di ogni "
     "curva, una riga per punto con curva, punto, x e f(x) separati da tabulazioni, in 17 "
     "cifre con il punto decimale: la banda dove la curva scende di R (-3) sotto il massimo "
     "e gli attraversamenti del livello A (0). Con un PROGETTO.varnek le curve e le "

@@ -71,10 +71,10 @@ class DrawingSession : public QObject {
     // The panel over the chart, with "Ferma", and the pacing it shows.
     DrawingProgress& Progress() const { return *progress_; }
 
-    // The threads that evaluate a curve ahead of its drawing. None unless
-    // set: measured on two cores, where the machine's other work shares
-    // them, workers cost more than they save (bench/DrawingBench.cpp), so
-    // the window's thread evaluates, between its answers.
+    // The threads that evaluate a curve ahead of its drawing. Unless set,
+    // one per core for a curve whose first samples show that it is long
+    // enough to pay for them (CurvePacing::kWorkersWhenTheyPay); a short
+    // curve is evaluated on the window's thread, between its answers.
     int Workers() const { return workers_; }
     void SetWorkers(int workers) { workers_ = workers; }
 
@@ -88,7 +88,7 @@ class DrawingSession : public QObject {
 
     DrawingProgress* progress_;
     DrawingRecord record_;
-    int workers_ = 0;
+    int workers_ = CurvePacing::kWorkersWhenTheyPay;
     bool curveFaulted_ = false;  // a curve of the running steps met a fault
     bool superseded_ = false;    // stopped for a new pixel density
     bool apart_ = false;         // the running steps draw apart from the chart

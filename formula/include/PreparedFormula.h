@@ -15,8 +15,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+namespace platform {
+enum class StoreCheck;
+}
 
 namespace fcalcd {
 
@@ -34,6 +39,15 @@ class PreparedFormula {
     // Faults as the reading does (platform::FloatingPointError).
     double Evaluate(std::uint8_t& error, double x) const;
 
+    // The values at each of xs, as Evaluate gives them one after another,
+    // each with its own copy of error, appended to values up to the first
+    // evaluation that faults, whose fault is then raised. Quicker than
+    // Evaluate for more than a few: the values are stored unchecked and the
+    // processor's sticky flags looked at once at the end; where they show a
+    // fault, the abscissas are evaluated again one by one.
+    void EvaluateEach(std::uint8_t error, std::span<const double> xs,
+                      std::vector<double>& values) const;
+
     // The text this form was prepared from.
     const std::string& Text() const { return text_; }
 
@@ -45,6 +59,10 @@ class PreparedFormula {
     class Emitting;
 
     explicit PreparedFormula(std::string text);
+
+    // The operations run with each stored value checked as kCheck says.
+    template <platform::StoreCheck kCheck>
+    double Run(std::uint8_t& error, double x) const;
 
     std::string text_;
     std::vector<Instruction> code_;  // ends with Op::End

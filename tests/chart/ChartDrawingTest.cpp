@@ -121,14 +121,15 @@ class ChartDrawingTest : public ::testing::Test {
 
     // The curve alone on a white image of its own.
     Drawing OwnCurve(const PlotSettings& settings, const std::string& framed,
-                     std::int64_t sampleLimit, QSize size = kPlotSize) {
+                     std::int64_t sampleLimit, QSize size = kPlotSize,
+                     const CurvePacing& pacing = {}) {
         Drawing drawing;
         drawing.image = QImage(size, QImage::Format_RGB32);
         drawing.image.fill(Qt::white);
         TCanvas canvas(drawing.image);
         drawing.fault = FaultOf([&] {
             PlotCurve(canvas, size, settings, framed, 0, sampleLimit, drawing.values,
-                      drawing.sampleReached);
+                      drawing.sampleReached, pacing);
         });
         return drawing;
     }
@@ -262,6 +263,42 @@ TEST_F(ChartDrawingTest, TheCurveDrawsUpToItsLimitAndTellsTheSampleItReached) {
     for (int y = 0; y < kPlotSize.height(); ++y)
         for (int x = 299; x < kPlotSize.width(); ++x)
             ASSERT_EQ(platform::FromQRgb(decade.image.pixel(x, y)), clWhite) << x << "," << y;
+}
+
+// Whoever evaluates the samples, the drawing's thread, workers from the
+// start or workers that take over once the first run has decided that they
+// pay, the curve, the sample it reaches and its fault are the same.
+TEST_F(ChartDrawingTest, AnyWorkersDrawTheSameCurveToTheSameFault) {
+    struct Case {
+        const char* formula;
+        PlotSettings settings;
+    };
+    const Case cases[] = {
+        {"SIN(X)*X-LN(X)", {9, 0.001, 10, 100}},  // whole, 16 runs of samples
+        {"SINH(X)", {3, 1, 10, 1e308}},           // an overflow in the fifth run
+        {"FACT(X)", {3, 1, 10, 1e306}},           // in the fourth
+        {"1/(X-0.0105)", {2, 0.01, 10, 10}},      // a refusal in the first
+        {"0", {2147483647, 0.1, 10, 10}},         // sampling's fault after 309 decades
+    };
+    CurvePacing alwaysPaying;
+    alwaysPaying.workers = CurvePacing::kWorkersWhenTheyPay;
+    alwaysPaying.workersPayFrom = {};
+    CurvePacing neverPaying = alwaysPaying;
+    neverPaying.workersPayFrom = std::chrono::hours(1);
+    const CurvePacing pacings[] = {{}, {1}, {2}, {5}, alwaysPaying, neverPaying};
+    for (const Case& c : cases) {
+        const Drawing alone = OwnCurve(c.settings, FramedText(c.formula), -1);
+        for (const CurvePacing& pacing : pacings) {
+            const Drawing shared =
+                OwnCurve(c.settings, FramedText(c.formula), -1, kPlotSize, pacing);
+            const std::string what = std::string(c.formula) + ", workers " +
+                                     std::to_string(pacing.workers) + " paying from " +
+                                     std::to_string(pacing.workersPayFrom.count()) + " us";
+            EXPECT_TRUE(shared.image == alone.image) << what;
+            EXPECT_EQ(shared.sampleReached, alone.sampleReached) << what;
+            EXPECT_EQ(shared.fault, alone.fault) << what;
+        }
+    }
 }
 
 // The samples' columns follow the width: the same settings on twice the

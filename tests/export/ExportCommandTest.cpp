@@ -63,6 +63,12 @@ TEST_F(ExportCommandTest, WhatEachCommandLineGives) {
         {"--export chart.svg --scale 2", 64, "varnek: --scale vale solo", ""},
         {"--export chart.png --ticks 15", 64, "varnek: valore non ammesso per --ticks", ""},
         {"--export chart.png --scale 3", 64, "varnek: valore non ammesso per --scale", ""},
+        {"--export threads.png --threads 1", 0, "", "threads.png"},
+        {"--export threads64.png --threads=64", 0, "", "threads64.png"},
+        {"--export chart.png --threads 0", 64, "varnek: valore non ammesso per --threads", ""},
+        {"--export chart.png --threads 65", 64, "varnek: valore non ammesso per --threads", ""},
+        {"--export chart.png --threads due", 64, "varnek: valore non ammesso per --threads", ""},
+        {"--export chart.png --threads 02", 64, "varnek: valore non ammesso per --threads", ""},
         {"--export", 64, "varnek: manca il valore dell'opzione --export", ""},
         {"--export chart.png --colour red", 64, "varnek: argomento sconosciuto", ""},
         {"--decades 3", 64, "varnek: l'opzione --decades vale solo con --export", ""},
@@ -77,8 +83,34 @@ TEST_F(ExportCommandTest, WhatEachCommandLineGives) {
     }
     // Only the successful exports wrote anything.
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
-              (QStringList{"curve.pdf", "curve.svg", "fine.png", "grid.png", "grid4.png"}));
+              (QStringList{"curve.pdf", "curve.svg", "fine.png", "grid.png", "grid4.png",
+                           "threads.png", "threads64.png"}));
     EXPECT_EQ(QImage(Path("grid4.png")).size(), QSize(2400, 1600));
+}
+
+// Any number of threads writes the same file, and ends a curve at the same
+// fault with the same message.
+TEST_F(ExportCommandTest, AnyNumberOfThreadsGivesTheSameChart) {
+    const char* const charts[] = {
+        "--formula 'SIN(X)*X-LN(X)' --decades 40 --start 1E-20 --yscale 100",
+        "--formula 'SIN(X)*X-LN(X)' --formula 'FACT(X)' --decades 3 --start 1 --yscale 1E306",
+        "--formula 'SINH(X)' --decades 3 --start 1 --yscale 1E308",
+    };
+    for (const char* chart : charts) {
+        std::vector<ShellOutcome> outcomes;
+        std::vector<QByteArray> files;
+        for (const char* threads : {"", " --threads 1", " --threads 2", " --threads 7"}) {
+            QFile::remove(Path("threads.png"));
+            outcomes.push_back(Export(std::string("--export threads.png ") + chart + threads));
+            QFile written(Path("threads.png"));
+            files.push_back(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray());
+        }
+        for (std::size_t i = 1; i < outcomes.size(); ++i) {
+            EXPECT_EQ(outcomes[i].status, outcomes[0].status) << chart << ", " << i;
+            EXPECT_EQ(outcomes[i].output, outcomes[0].output) << chart << ", " << i;
+            EXPECT_EQ(files[i], files[0]) << chart << ", " << i;
+        }
+    }
 }
 
 TEST_F(ExportCommandTest, AFailureLeavesAnExistingFile) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,20 +129,23 @@ TEST(EvaluateFormula, ARejectedFormulaGivesZeroAtEveryX) {
 // ")" for a negative base's exponent it refuses.
 TEST(EvaluateFormula, ReadsRejectedTextSafely) {
     const ValueCase cases[] = {
-        {"(-2)^(2", 0, 0},  // the exponent's scan reaches the end of the text
+        // The exponent's scan reaches the end of the text.
+        {"(-2)^(2", 0, 0},
         {"(-2)^(((", 0, 0},
-        {"FOO(X)", 0, 0},  // no name at the cursor
-        {"SIN", 0, 0},     // a name with no argument
+        // No name at the cursor, a name with no argument.
+        {"FOO(X)", 0, 0},
+        {"SIN", 0, 0},
         {"2*LOGDU(8)", 0, 0},
         {"()", 0, 0},
         {")(", 0, 0},
         {"X+", 0, 0},
         {"X^", 0, 0},
         {"1.5.", 0, 15},
-        {"1,5", 0, 1},  // what follows the expression is
-                        // not read
+        // What follows the expression is not read.
+        {"1,5", 0, 1},
         {"X)", 7, 7},
-        {"(2X)", 3, 2},  // a run that an X stops, alone in parentheses
+        // A run that an X stops, alone in parentheses.
+        {"(2X)", 3, 2},
         {"(X2)", 3, 3},
         {"2*-3", 0, -6},
         {"2^3", 0, 8},
@@ -172,6 +176,28 @@ TEST(EvaluateFormula, OverflowingArithmeticRaisesTheOverflowFault) {
     EXPECT_EQ(FaultOf("-FACT(170)*20-FACT(170)*20"), "Floating point overflow");
     EXPECT_EQ(FaultOf("FACT(170)/0.001"), "Floating point overflow");
     EXPECT_EQ(FaultOf("FACT(170)*20"), "");
+}
+
+// An X that is no finite number faults where a value made of it is stored or
+// has no logarithm, and is refused where a guard sees it.
+TEST(EvaluateFormula, AnXThatIsNotFiniteFaultsOrIsRefusedWhereItIsUsed) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(FaultOf("X^(2)", kNaN), "Invalid floating point operation");
+    EXPECT_EQ(FaultOf("X^(0)", kInfinity), "Invalid floating point operation");  // ln(inf) 0
+    EXPECT_EQ(FaultOf("2^(X)", kNaN), "Invalid floating point operation");
+    EXPECT_EQ(FaultOf("LOG(X)", kInfinity), "Floating point overflow");
+    EXPECT_EQ(FaultOf("(0-X)^(3)", -kInfinity), "Floating point overflow");
+    ExpectEvaluations(
+        {
+            {"X^(2)", kInfinity, 0},
+            {"X^(-2)", -kInfinity, 0},
+            {"LOG(X)", kNaN, 0},
+            {"LN(X)", -kInfinity, 0},
+            {"EXP(X)", kInfinity, 0},
+            {"EXP(X)", kNaN, 0},
+        },
+        1);
 }
 
 TEST(EvaluateFormula, FirstFaultWins) {

@@ -6,7 +6,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/FloatFault.h"
 
@@ -28,6 +31,9 @@ struct Outcome {
     }
 };
 
+// How a failed comparison shows an outcome.
+inline void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.Describe(); }
+
 // evaluate(error, x) with a byte that starts at startError.
 template <typename Evaluate>
 Outcome Observe(Evaluate&& evaluate, std::uint8_t startError, double x) {
@@ -38,6 +44,42 @@ Outcome Observe(Evaluate&& evaluate, std::uint8_t startError, double x) {
     } catch (const platform::FloatingPointError& fault) {
         outcome.fault = fault.what();
     }
+    return outcome;
+}
+
+// What evaluating each of xs in runs gives, evaluateEach(startError, xs,
+// values) appending the values of a run up to its first fault and raising
+// it: each abscissa's value bits or fault, the runs going on after a fault
+// from the next abscissa. Each evaluation's error byte is a private copy,
+// not seen: 0 in every outcome. A run that stops short without a fault
+// leaves the outcomes of the abscissas after it marked as missing.
+template <typename EvaluateEach>
+std::vector<Outcome> ObserveEach(EvaluateEach&& evaluateEach, std::uint8_t startError,
+                                 std::span<const double> xs) {
+    std::vector<Outcome> outcomes;
+    std::vector<double> values;
+    while (outcomes.size() < xs.size()) {
+        values.clear();
+        std::string fault;
+        try {
+            evaluateEach(startError, xs.subspan(outcomes.size()), values);
+        } catch (const platform::FloatingPointError& raised) {
+            fault = raised.what();
+        }
+        for (const double value : values)
+            outcomes.push_back({std::bit_cast<std::uint64_t>(value), 0, ""});
+        if (fault.empty() && outcomes.size() < xs.size()) {
+            outcomes.resize(xs.size(), {0, 0, "missing"});
+        } else if (!fault.empty()) {
+            outcomes.push_back({0, 0, fault});
+        }
+    }
+    return outcomes;
+}
+
+// The outcome as a run sees it: without the error byte.
+inline Outcome WithoutByte(Outcome outcome) {
+    outcome.error = 0;
     return outcome;
 }
 

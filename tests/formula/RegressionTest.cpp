@@ -31,6 +31,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ namespace {
 using testing::FormulaGenerator;
 using testing::Outcome;
 using testing::Random;
+using testing::WithoutByte;
 
 struct RecordedGroup {
     std::string_view name;
@@ -116,15 +118,28 @@ class Group {
 
     // Checks formula, then evaluates it at each x with the checker's byte,
     // and, when the check rejected it, also with a byte at 0, so that the
-    // reading of any text is kept.
+    // reading of any text is kept. The abscissas are evaluated in one run by
+    // the prepared form too, which must give what they gave one by one.
     void Add(const std::string& formula, const std::vector<double>& abscissas) {
         std::uint8_t formulaError = 0;
         CheckFormula(formula, formulaError);
         const auto shared = std::make_shared<const std::string>(formula);
+        std::vector<Outcome> withByte, withoutByte;
         for (const double x : abscissas) {
-            Evaluate(shared, x, formulaError);
+            withByte.push_back(WithoutByte(Evaluate(shared, x, formulaError)));
             if (formulaError != 0)
-                Evaluate(shared, x, 0);
+                withoutByte.push_back(WithoutByte(Evaluate(shared, x, 0)));
+        }
+        const auto prepared = PreparedFormula::Prepare(FramedFormula);
+        const auto evaluateEach = [&](std::uint8_t error, std::span<const double> xs,
+                                      std::vector<double>& values) {
+            prepared->EvaluateEach(error, xs, values);
+        };
+        CompareRun(shared, abscissas, formulaError, withByte,
+                   testing::ObserveEach(evaluateEach, formulaError, abscissas));
+        if (formulaError != 0) {
+            CompareRun(shared, abscissas, 0, withoutByte,
+                       testing::ObserveEach(evaluateEach, 0, abscissas));
         }
     }
 
@@ -145,7 +160,7 @@ class Group {
     const std::string& Mismatch(std::size_t r) const { return mismatch_[r]; }
 
     // The first case where EvaluateFormula and the reference reading of the
-    // text disagree; empty when they never do.
+    // text disagree, or a run and EvaluateFormula; empty when they never do.
     const std::string& Disagreement() const { return disagreement_; }
 
   private:
@@ -162,8 +177,23 @@ class Group {
         }
     };
 
-    void Evaluate(const std::shared_ptr<const std::string>& formula, double x,
-                  std::uint8_t startError) {
+    void CompareRun(const std::shared_ptr<const std::string>& formula,
+                    const std::vector<double>& abscissas, std::uint8_t startError,
+                    const std::vector<Outcome>& oneByOne, const std::vector<Outcome>& run) {
+        if (!disagreement_.empty() || run == oneByOne)
+            return;
+        // A run longer than the abscissas is named at the last of them.
+        const std::size_t differs =
+            std::mismatch(oneByOne.begin(), oneByOne.end(), run.begin(), run.end()).first -
+            oneByOne.begin();
+        const std::size_t k = std::min(differs, oneByOne.size() - 1);
+        disagreement_ = Case{formula, abscissas[k], startError, oneByOne[k]}.Describe() +
+                        " one by one,\n  but a run gives " +
+                        (k < run.size() ? run[k].Describe() : std::string("nothing"));
+    }
+
+    Outcome Evaluate(const std::shared_ptr<const std::string>& formula, double x,
+                     std::uint8_t startError) {
         const Outcome outcome = testing::Observe(EvaluateFormula, startError, x);
         const Outcome read = testing::Observe(ReadFramedFormula, startError, x);
         if (read != outcome && disagreement_.empty()) {
@@ -182,6 +212,7 @@ class Group {
                       << '\n';
         if (blockCases_.size() == kCasesPerBlock)
             CloseBlock();
+        return outcome;
     }
 
     std::string_view Name() const { return kRecordings[0].groups[g_].name; }

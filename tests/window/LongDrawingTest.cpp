@@ -327,7 +327,7 @@ TEST(CurveWorkersTest, AnyNumberOfWorkersDrawsTheSameCurveToTheSameFault) {
     for (const Case& c : cases) {
         std::vector<QImage> images;
         std::vector<DrawingRecord> records;
-        for (const int workers : {0, 1, 2, 5}) {
+        for (const int workers : {0, 1, 2, 5, CurvePacing::kWorkersWhenTheyPay}) {
             SCOPED_TRACE(std::string(c.name) + ", workers " + std::to_string(workers));
             RestoreStartUpSettings();
             platform::DecimalSeparator = ',';

@@ -29,6 +29,21 @@ inline double StoreDouble(Extended v) {
     return d;
 }
 
+// Where the overflow or invalid operation of a stored value is found: at
+// once, by StoreDouble, or after the whole computation, from the processor's
+// sticky flags (FaultFlags.h), which a computation that finds one does again
+// with the checks made at once to find the first.
+enum class StoreCheck { AtOnce, ByFlags };
+
+template <StoreCheck kCheck>
+inline double Store(Extended v) {
+    if constexpr (kCheck == StoreCheck::AtOnce) {
+        return StoreDouble(v);
+    } else {
+        return static_cast<double>(v);
+    }
+}
+
 // a / b: 0/0 is an invalid operation, a non-zero a over 0 a division by zero,
 // a quotient beyond the extended range an overflow.
 inline Extended Divide(Extended a, Extended b) {

@@ -1,0 +1,9 @@
+#include "platform/FaultFlags.h"
+
+#include <cfenv>
+
+namespace platform {
+
+void ClearFaultFlags() { std::feclearexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO); }
+
+}  // namespace platform
