@@ -95,7 +95,7 @@ int RunExport(const CommandLine& given, std::ostream& errors) {
     pacing.workers = request.workers;
     ChartBytes chart;
     if (request.values) {
-        chart.fault = RenderChart(recorded.drawing, 1, nullptr, pacing).fault;
+        chart.fault = RenderChart(recorded.drawing, 1, pacing).fault;
         chart.bytes = QByteArray::fromStdString(ChartCsv(recorded.drawing, kChartSize.width()));
     } else {
         chart = MakeChart(request.format, recorded.drawing, nullptr, pacing);
