@@ -133,9 +133,10 @@ int RunExport(const CommandLine& line, std::ostream& errors) {
         fcalcd::CheckFormula(formula, error);
         if (error != 0) {
             const std::size_t position = fcalcd::FormulaErrorPosition(formula) + 1;
+            const std::string reason = fcalcd::FormulaErrorReason(formula);
             return Fail(errors,
-                        request.formulas.size() == 1 ? FormulaRefusedAt(position)
-                                                     : FormulaRefusedAt(position, i + 1),
+                        request.formulas.size() == 1 ? FormulaRefusedAt(position, reason)
+                                                     : FormulaRefusedAt(position, i + 1, reason),
                         kFormulaRefusedStatus);
         }
         RecordedCurve& curve = drawing.curves.emplace_back();
