@@ -35,3 +35,7 @@ inline constexpr const char* kLegendHint =
 inline constexpr const char* kChartFull =
     "Il grafico ha già %1 curve, il massimo: per sovrapporne un'altra toglierne prima una "
     "dalla legenda.";
+
+// The chart's description for a screen reader ends, while the marker is
+// pinned, with what it reads there (%1).
+inline constexpr const char* kPinnedReading = "Segno fissato: %1.";
