@@ -23,7 +23,10 @@
 #include "platform/XMath.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/PaintBox.h"
+#include "window/AccessibleNames.h"
 #include "window/ChartActions.h"
+#include "window/ChartDescription.h"
+#include "window/ChartKeyboard.h"
 #include "window/ChartLegend.h"
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
@@ -84,6 +87,9 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
             PostRedraw();
     });
     History = new FormulaHistory(txtFunzione);
+    NameControls(*this);
+    Description = new ChartDescription(PntPianoCart, lblLettura, *Readout, Session->Record());
+    new ChartKeyboard(this, PntPianoCart, *Readout);
 
     FormCreate();
 }
@@ -188,9 +194,18 @@ void TFrmPianoCart::FitRestoredFrame() {
 // settings and the curves it draws. Once it has ended, by a fault too, the
 // readout reads the new drawing.
 void TFrmPianoCart::Draw(const DrawingRecord& drawing, const std::function<void()>& steps) {
-    const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
+    std::string fault;
+    const auto drawn = qScopeGuard([this, &fault] {
+        Description->SetFault(fault);
+        Readout->DrawingChanged();
+    });
     densityChanged_ = false;  // the command draws at the density in force
-    Session->Run(drawing, steps);
+    try {
+        Session->Run(drawing, steps);
+    } catch (const platform::FloatingPointError& error) {
+        fault = error.what();
+        throw;
+    }
 }
 
 // A new drawing of `kind` with the settings in force.
@@ -266,6 +281,8 @@ void TFrmPianoCart::btnInserisciFClick() {
     typedFormula_ = txtFunzione->text();
     FormulaText = FormulaBytes(typedFormula_);
     fcalcd::CheckFormula(FormulaText, FormulaError);
+    // Why it was refused, on the verdict; an accepted formula clears it.
+    txtValidita->setToolTip(QString::fromStdString(fcalcd::FormulaErrorReason(FormulaText)));
     if (FormulaError == 1) {
         txtValidita->setText(QString::fromUtf8(kFormulaRejected));
         txtFunzione->setFocus();

@@ -17,6 +17,7 @@
 #include "window/FreeSpace.h"
 
 class ChartActions;
+class ChartDescription;
 class ChartLegend;
 class ChartReadout;
 class DrawingSession;
@@ -50,6 +51,8 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     DrawingSession* Session;
     // The formulas "Inserisci F(x)" accepted, for Up and Down in txtFunzione.
     FormulaHistory* History;
+    // What a screen reader hears of the chart and its readout.
+    ChartDescription* Description;
 
     // Whether a drawing command is running, as the session tells. Its curve
     // lets the window answer meanwhile, so actions of the window's own may be
