@@ -7,6 +7,7 @@
 #include "chart/CurvePalette.h"
 #include "chart/FormulaBytes.h"
 #include "fcalcd.h"
+#include "platform/ErrorBoxText.h"
 #include "platform/FloatToStr.h"
 
 namespace {
@@ -54,7 +55,9 @@ QString ChartSummary(const DrawingRecord& drawing, const std::string& fault,
     if (!stop.isEmpty())
         sentences << stop + '.';
     if (drawing.faulted)
-        sentences << (fault.empty() ? Text(kSummaryFaulted)
-                                    : Text(kSummaryFault).arg(QString::fromStdString(fault)));
+        sentences << (fault.empty()
+                          ? Text(kSummaryFaulted)
+                          : Text(kSummaryFault)
+                                .arg(QString::fromStdString(platform::ErrorBoxText(fault))));
     return sentences.join(' ');
 }
