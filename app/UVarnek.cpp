@@ -192,7 +192,8 @@ void TFrmPianoCart::FitRestoredFrame() {
 
 // Every drawing command runs through the session, which records it with the
 // settings and the curves it draws. Once it has ended, by a fault too, the
-// readout reads the new drawing.
+// readout reads the new drawing, and the chart's description tells the
+// fault's message.
 void TFrmPianoCart::Draw(const DrawingRecord& drawing, const std::function<void()>& steps) {
     std::string fault;
     const auto drawn = qScopeGuard([this, &fault] {
