@@ -23,7 +23,10 @@
 #include "platform/XMath.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/PaintBox.h"
+#include "window/AccessibleNames.h"
 #include "window/ChartActions.h"
+#include "window/ChartDescription.h"
+#include "window/ChartKeyboard.h"
 #include "window/ChartLegend.h"
 #include "window/ChartReadout.h"
 #include "window/DrawingSession.h"
@@ -89,6 +92,9 @@ TFrmPianoCart::TFrmPianoCart(QWidget* parent) : QWidget(parent) {
     PointsPanel = new KeyPointsPanel(this, PntPianoCart, *Session, *Readout);
     connect(btnPuntiNotevoli, &QPushButton::clicked, PointsPanel->Open(), &QAction::trigger);
     Actions->AddToMenu(PointsPanel->Open());
+    NameControls(*this);
+    Description = new ChartDescription(PntPianoCart, lblLettura, *Readout, Session->Record());
+    new ChartKeyboard(this, PntPianoCart, *Readout);
 
     FormCreate();
 }
@@ -191,11 +197,21 @@ void TFrmPianoCart::FitRestoredFrame() {
 
 // Every drawing command runs through the session, which records it with the
 // settings and the curves it draws. Once it has ended, by a fault too, the
-// readout reads the new drawing.
+// readout reads the new drawing, and the chart's description tells the
+// fault's message.
 void TFrmPianoCart::Draw(const DrawingRecord& drawing, const std::function<void()>& steps) {
-    const auto drawn = qScopeGuard([this] { Readout->DrawingChanged(); });
+    std::string fault;
+    const auto drawn = qScopeGuard([this, &fault] {
+        Description->SetFault(fault);
+        Readout->DrawingChanged();
+    });
     densityChanged_ = false;  // the command draws at the density in force
-    Session->Run(drawing, steps);
+    try {
+        Session->Run(drawing, steps);
+    } catch (const platform::FloatingPointError& error) {
+        fault = error.what();
+        throw;
+    }
 }
 
 // A new drawing of `kind` with the settings in force.
@@ -271,6 +287,8 @@ void TFrmPianoCart::btnInserisciFClick() {
     typedFormula_ = txtFunzione->text();
     FormulaText = FormulaBytes(typedFormula_);
     fcalcd::CheckFormula(FormulaText, FormulaError);
+    // Why it was refused, on the verdict; an accepted formula clears it.
+    txtValidita->setToolTip(QString::fromStdString(fcalcd::FormulaErrorReason(FormulaText)));
     if (FormulaError == 1) {
         txtValidita->setText(QString::fromUtf8(kFormulaRejected));
         txtFunzione->setFocus();

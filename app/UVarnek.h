@@ -18,6 +18,7 @@
 #include "window/FreeSpace.h"
 
 class ChartActions;
+class ChartDescription;
 class ChartLegend;
 class ChartReadout;
 class DrawingSession;
@@ -59,6 +60,8 @@ class TFrmPianoCart : public QWidget, public DesignedControls, public FreeSpaceC
     ProjectActions* Projects;
     ValuesExport* Values;
     KeyPointsPanel* PointsPanel;  // "Punti notevoli"
+    // What a screen reader hears of the chart and its readout.
+    ChartDescription* Description;
 
     // Whether a drawing command is running, as the session tells. Its curve
     // lets the window answer meanwhile, so actions of the window's own may be

@@ -8,10 +8,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6
 # What the test suite needs on top: the formatter, the test and benchmark
 # libraries, clang for the fuzzer, an X server and a window manager for the
 # end-to-end checks, and the packaging and validation tools (the manual
-# page is rendered by man, the MIME type registered by shared-mime-info).
+# page is rendered by man, the MIME type registered by shared-mime-info);
+# the accessibility tree is read over a private session bus and AT-SPI bus
+# with Debian's Python and its D-Bus module.
 TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang-14
                libclang-rt-14-dev xvfb xauth x11-utils openbox wmctrl xdotool dpkg-dev file
-               desktop-file-utils appstream man-db shared-mime-info)
+               desktop-file-utils appstream man-db shared-mime-info at-spi2-core dbus-daemon
+               python3-dbus)
 # What scripts/screenshots needs on top of the build: an X server, a typist
 # and a camera.
 SCREENSHOT_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)

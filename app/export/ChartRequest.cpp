@@ -77,10 +77,12 @@ RecordedRequest RecordRequest(const ChartRequest& request, std::ostream& errors)
         fcalcd::CheckFormula(formula, error);
         if (error != 0) {
             const std::size_t position = fcalcd::FormulaErrorPosition(formula) + 1;
-            recorded.status = Fail(errors,
-                                   request.formulas.size() == 1 ? FormulaRefusedAt(position)
-                                                                : FormulaRefusedAt(position, i + 1),
-                                   kFormulaRefusedStatus);
+            const std::string reason = fcalcd::FormulaErrorReason(formula);
+            recorded.status =
+                Fail(errors,
+                     request.formulas.size() == 1 ? FormulaRefusedAt(position, reason)
+                                                  : FormulaRefusedAt(position, i + 1, reason),
+                     kFormulaRefusedStatus);
             return recorded;
         }
         RecordedCurve& curve = drawing.curves.emplace_back();

@@ -129,14 +129,15 @@ inline constexpr const char* kPointsWantFormula =
 inline constexpr const char* kFormulaWantsYScale =
     "--formula vuole anche --yscale: con fondo scala 0 la curva non si disegna";
 
-// A formula the check refused, with the place (from 1) where it went wrong
-// and, among several, which of them it is (from 1).
-inline std::string FormulaRefusedAt(std::size_t position) {
-    return "F(x) errata (posizione " + std::to_string(position) + ")";
+// A formula the check refused, with the place (from 1) where it went wrong,
+// why and, among several, which of them it is (from 1).
+inline std::string FormulaRefusedAt(std::size_t position, const std::string& reason) {
+    return "F(x) errata (posizione " + std::to_string(position) + "): " + reason;
 }
-inline std::string FormulaRefusedAt(std::size_t position, std::size_t formula) {
+inline std::string FormulaRefusedAt(std::size_t position, std::size_t formula,
+                                    const std::string& reason) {
     return "F(x) errata (formula " + std::to_string(formula) + ", posizione " +
-           std::to_string(position) + ")";
+           std::to_string(position) + "): " + reason;
 }
 
 // More formulas than a chart has curves.

@@ -27,6 +27,7 @@ const QColor kMarkerColour(200, 0, 0);
 class ChartReadout::Marker : public QWidget {
   public:
     explicit Marker(QWidget* chart) : QWidget(chart) {
+        setObjectName(QStringLiteral("PntSegno"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setGeometry(chart->rect());
@@ -96,6 +97,14 @@ void ChartReadout::PinAt(double x, std::size_t curve) {
     pointOn_ = size;
     pinnedAbscissa_ = x;
     Show();
+}
+
+void ChartReadout::PinFromKeyboard() {
+    if (off_ || chart_->Width() <= 0 || chart_->Height() <= 0)
+        return;
+    const QPoint at = lastPinned_.value_or(QPoint(chart_->Width() / 2, chart_->Height() / 2));
+    pinned_ = true;
+    MoveTo(QPoint(std::min(at.x(), chart_->Width() - 1), std::min(at.y(), chart_->Height() - 1)));
 }
 
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
@@ -189,8 +198,10 @@ void ChartReadout::MoveTo(std::optional<QPoint> point) {
     point_ = point;
     pointOn_ = QSize(chart_->Width(), chart_->Height());
     pinnedAbscissa_ = std::nullopt;
-    if (pinned_ && point_)
+    if (pinned_ && point_) {
         pinnedAbscissa_ = AbscissaAt(drawing_, pointOn_.width(), point_->x());
+        lastPinned_ = point_;
+    }
     Show();
 }
 

@@ -5,8 +5,9 @@
 // that column (each curve's goes to the legend), and a marker (a dotted line
 // through the column, a ring where each curve passes) is painted over the
 // chart without touching its image.
-// A click pins the marker; the arrow keys, Home and End then move it, and
-// Escape or another click lets it go. A pinned marker holds its abscissa,
+// A click, or F6 from the keyboard (ChartKeyboard.h), pins the marker; the
+// arrow keys, Home and End then move it, and Escape or another click lets
+// it go. A pinned marker holds its abscissa,
 // so that it reads the same X on the chart drawn again at another pixel
 // density. With no point read, the label tells where a curve its user
 // stopped ends.
@@ -49,6 +50,10 @@ class ChartReadout : public QObject {
     // Moving the marker afterwards reads columns again.
     void PinAt(double x, std::size_t curve = 0);
 
+    // Pins the marker from the keyboard, as a click would: where it was last
+    // pinned, else at the chart's middle column and row.
+    void PinFromKeyboard();
+
     bool Pinned() const { return pinned_; }
     // The marked point in device pixels, when there is one.
     std::optional<QPoint> MarkedPoint() const { return point_; }
@@ -82,5 +87,6 @@ class ChartReadout : public QObject {
     QSize pointOn_;  // the chart's size in device pixels where point_ was read
     bool pinned_ = false;
     std::optional<double> pinnedAbscissa_;
+    std::optional<QPoint> lastPinned_;  // where the marker was last pinned
     bool off_ = false;
 };

@@ -3,7 +3,8 @@
 // The Italian texts that the window's additions to its design show, in one
 // place to be proofread together: the chart's commands, the save dialog and
 // the progress panel. The designed texts stay in the design's tables
-// (FormDesign.cpp).
+// (FormDesign.cpp), the controls' accessible names in theirs
+// (AccessibleNames.cpp).
 
 // The chart's commands, on their keys and in its context menu.
 inline constexpr const char* kCopyChart = "Copia grafico";
@@ -100,3 +101,7 @@ inline constexpr ExampleProject kExampleProjects[] = {
     {"butterworth-terzo-ordine.varnek", "Butterworth del terzo ordine"},
     {"confronto-ordini.varnek", "Primo e secondo ordine a confronto"},
 };
+
+// The chart's description for a screen reader ends, while the marker is
+// pinned, with what it reads there (%1).
+inline constexpr const char* kPinnedReading = "Segno fissato: %1.";

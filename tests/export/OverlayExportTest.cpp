@@ -231,7 +231,7 @@ TEST_F(OverlayExportTest, TheCommandLineDrawsRepeatedFormulas) {
 
     const ShellOutcome wrong = Export("--export errata.png --formula X --formula '2X' --yscale 10");
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.output, "F(x) errata (formula 2, posizione 2)\n");
+    EXPECT_EQ(wrong.output, "F(x) errata (formula 2, posizione 2): manca un operatore tra 2 e X\n");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
               (QStringList{"finestra.png", "tre.png"}));
 }

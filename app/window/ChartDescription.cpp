@@ -1,0 +1,27 @@
+#include "window/ChartDescription.h"
+
+#include <QLabel>
+
+#include "chart/ChartSummary.h"
+#include "platform/FormatSettings.h"
+#include "widgets/PaintBox.h"
+#include "window/ChartReadout.h"
+#include "window/WindowTexts.h"
+
+ChartDescription::ChartDescription(platform::TPaintBox* chart, QLabel* label,
+                                   const ChartReadout& readout, const DrawingRecord& drawing)
+    : QObject(chart), chart_(chart), label_(label), readout_(readout), drawing_(drawing) {
+    // The readout tells each new reading, of a new drawing too.
+    connect(&readout, &ChartReadout::curveValuesRead, this, &ChartDescription::Update);
+    Update();
+}
+
+void ChartDescription::Update() {
+    // The reading's two lines read as one sentence.
+    const QString reading = label_->text().replace('\n', QStringLiteral("; "));
+    label_->setAccessibleDescription(reading);
+    QString description = ChartSummary(drawing_, fault_, platform::DecimalSeparator);
+    if (readout_.Pinned() && !reading.isEmpty())
+        description += ' ' + QString::fromUtf8(kPinnedReading).arg(reading);
+    chart_->setAccessibleDescription(description);
+}
