@@ -38,10 +38,21 @@ const AccessibleText kAccessibleTexts[] = {
     {"lblLettura", "Lettura del grafico", nullptr},  // its description is the reading
     {"PntSegno", "Segno della lettura", "La colonna letta, segnata sopra il grafico."},
     {"btnSovrapponi", "Sovrapponi", nullptr},
+    {"btnPuntiNotevoli", "Punti notevoli delle curve", nullptr},
+    {"btnEsempi", "Esempi", nullptr},
     {"btnRidisegna", "Ridisegna tutte", nullptr},
+    {"btnApriProgetto", "Apri progetto", nullptr},
+    {"btnSalvaProgetto", "Salva progetto", nullptr},
     {"lstLegenda", "Legenda", nullptr},
     {"PntProgresso", "Avanzamento del disegno", "Esc o Ferma fermano il disegno."},
     {"btnFerma", "Ferma il disegno", nullptr},
+    {"FrmPuntiNotevoli", "Punti notevoli", nullptr},
+    {"txtRelativo", "Livello relativo R", nullptr},
+    {"txtLivello", "Livello assoluto A", nullptr},
+    {"btnCalcola", "Calcola i punti notevoli", nullptr},
+    {"tblPunti", "Tabella dei punti notevoli",
+     "Una riga per punto di ogni curva; un clic fissa il segno nella sua X, Ctrl+C copia la "
+     "tabella."},
 };
 
 }  // namespace

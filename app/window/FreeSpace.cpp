@@ -26,7 +26,6 @@ void BuildFreeSpace(QWidget& form, QWidget* lastDesigned, FreeSpaceControls& con
     controls.btnPuntiNotevoli =
         MakePushButton(&form, "btnPuntiNotevoli", kKeyPointsButton, kKeyPoints);
     controls.btnPuntiNotevoli->setToolTip(QString::fromUtf8(kKeyPointsHint));
-    controls.btnPuntiNotevoli->setAccessibleName(QString::fromUtf8(kKeyPointsName));
     controls.btnRidisegna = MakePushButton(&form, "btnRidisegna", kRedrawButton, kRedrawAll);
     controls.btnRidisegna->setToolTip(QString::fromUtf8(kRedrawAllHint));
 
@@ -38,9 +37,6 @@ void BuildFreeSpace(QWidget& form, QWidget* lastDesigned, FreeSpaceControls& con
     controls.btnSalvaProgetto =
         MakePushButton(&form, "btnSalvaProgetto", kSaveProjectButton, kSaveProject);
     controls.btnSalvaProgetto->setToolTip(QString::fromUtf8(kSaveProjectHint));
-    for (QPushButton* button :
-         {controls.btnEsempi, controls.btnApriProgetto, controls.btnSalvaProgetto})
-        button->setAccessibleName(button->text().remove(u'&').remove(u'…'));
 
     controls.lstLegenda = new QTreeWidget(&form);
     controls.lstLegenda->setObjectName(QStringLiteral("lstLegenda"));

@@ -23,7 +23,6 @@ inline constexpr const char* kStopDrawing = "Ferma";
 // levels with their hints, the button that measures again, and what it
 // says beside the table.
 inline constexpr const char* kKeyPoints = "Punti notevoli";
-inline constexpr const char* kKeyPointsName = "Punti notevoli delle curve";
 inline constexpr const char* kKeyPointsHint =
     "Trova il massimo, il minimo, la banda, gli attraversamenti di un livello e le pendenze di "
     "ogni curva del grafico (Ctrl+M)";

@@ -218,7 +218,8 @@ TEST(PointsCommandTest, WhatEachCommandLineGives) {
         const char* out;     // all it writes on standard output
     };
     const Case cases[] = {
-        {"--points --formula '2X'", kFormulaRefusedStatus, "F(x) errata (posizione 2)\n", ""},
+        {"--points --formula '2X'", kFormulaRefusedStatus,
+         "F(x) errata (posizione 2): manca un operatore tra 2 e X\n", ""},
         {"--points --formula X --decades tre", kExportFailedStatus,
          "'tre' is not a valid integer value.\n", ""},
         {"--points --formula X --relative 3dB", kExportFailedStatus,
@@ -232,7 +233,7 @@ TEST(PointsCommandTest, WhatEachCommandLineGives) {
          "Floating point overflow.\n", "curva\tpunto\tx\tf(x)\n"},
         {"--points", kUsageExitStatus, "varnek: --points vuole anche --formula", ""},
         {"--points --formula X --formula '2X'", kFormulaRefusedStatus,
-         "F(x) errata (formula 2, posizione 2)\n", ""},
+         "F(x) errata (formula 2, posizione 2): manca un operatore tra 2 e X\n", ""},
         {"--points --formula X --formula X --formula X --formula X --formula X --formula X "
          "--formula X --formula X",
          kUsageExitStatus, "varnek: --formula è data 8 volte", ""},

@@ -76,8 +76,17 @@ TEST_F(AccessibilityTest, EveryControlHasItsItalianName) {
         {"PntProgresso", "Avanzamento del disegno", QAccessible::Client},
         {"btnFerma", "Ferma il disegno", QAccessible::Button},
         {"btnSovrapponi", "Sovrapponi", QAccessible::Button},
+        {"btnPuntiNotevoli", "Punti notevoli delle curve", QAccessible::Button},
+        {"btnEsempi", "Esempi", QAccessible::ButtonMenu},
         {"btnRidisegna", "Ridisegna tutte", QAccessible::Button},
+        {"btnApriProgetto", "Apri progetto", QAccessible::Button},
+        {"btnSalvaProgetto", "Salva progetto", QAccessible::Button},
         {"lstLegenda", "Legenda", QAccessible::Tree},
+        {"FrmPuntiNotevoli", "Punti notevoli", QAccessible::Dialog},
+        {"txtRelativo", "Livello relativo R", QAccessible::EditableText},
+        {"txtLivello", "Livello assoluto A", QAccessible::EditableText},
+        {"btnCalcola", "Calcola i punti notevoli", QAccessible::Button},
+        {"tblPunti", "Tabella dei punti notevoli", QAccessible::Table},
     };
     QSet<QWidget*> listed;
     for (const Named& row : table) {
@@ -90,14 +99,15 @@ TEST_F(AccessibilityTest, EveryControlHasItsItalianName) {
         ASSERT_NE(accessible, nullptr) << row.control;
         EXPECT_EQ(accessible->role(), row.role) << row.control;
     }
-    // A control the table misses has a name all the same; a label's is its text.
+    // A control the table misses has a name all the same; a label's is its
+    // text, without the mark of its access key.
     for (QWidget* widget : window_.findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") ||
             listed.contains(widget))
             continue;
         const auto* label = qobject_cast<QLabel*>(widget);
         if (label)
-            EXPECT_EQ(AccessibleText(widget, QAccessible::Name), label->text())
+            EXPECT_EQ(AccessibleText(widget, QAccessible::Name), QString(label->text()).remove('&'))
                 << widget->objectName().toStdString();
         else
             ADD_FAILURE() << widget->objectName().toStdString()
@@ -242,7 +252,7 @@ TEST_F(AccessibilityTest, F6PinsTheMarkerAndTheKeysMoveIt) {
 }
 
 // The Menu key and Shift+F10 open the chart's context menu, where every
-// command has its key.
+// command has a shortcut or an access key.
 TEST_F(AccessibilityTest, MenuKeysOpenTheChartsMenuOfCommandsWithKeys) {
     DrawCurve(QStringLiteral("X"));
     for (const QKeyCombination keys :
@@ -260,13 +270,16 @@ TEST_F(AccessibilityTest, MenuKeysOpenTheChartsMenuOfCommandsWithKeys) {
                 if (action->isSeparator())
                     continue;
                 entries << action->text();
-                EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
+                EXPECT_TRUE(!action->shortcut().isEmpty() || action->text().contains('&'))
+                    << action->text().toStdString();
             }
             menu->close();
         });
         Key(keys.key(), keys.keyboardModifiers());
         EXPECT_EQ(entries,
-                  (QStringList{"Copia grafico", "Salva grafico…", "Sovrapponi", "Ridisegna tutte"}))
+                  (QStringList{"Copia grafico", "Salva grafico…", "Sovrapponi", "Ridisegna tutte",
+                               "Apri progetto…", "Salva progetto…", "Progetti &recenti", "&Esempi",
+                               "Esporta dati &CSV…", "Punti notevoli"}))
             << QKeySequence(keys).toString().toStdString();
     }
 }
