@@ -58,7 +58,7 @@ void FindingBesideEvaluations(benchmark::State& state, const NamedFormula& workl
     fcalcd::CheckFormula(workload.text, error);
     const CurveFormula formula{fcalcd::FramedFormula, error};
     const std::shared_ptr<const fcalcd::PreparedFormula> prepared =
-        fcalcd::PreparedFormula::Prepare(formula.framedFormula);
+        fcalcd::PreparedFormula::Prepare(formula.FramedFormula());
     std::vector<double> finding;
     std::vector<double> evaluations;
     for (auto _ : state) {

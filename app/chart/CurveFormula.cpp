@@ -1,12 +1,18 @@
 #include "chart/CurveFormula.h"
 
-#include "fcalcd.h"
+#include <utility>
+
 #include "platform/FloatFault.h"
+
+CurveFormula::CurveFormula(std::string framedFormula, std::uint8_t error)
+    : framedFormula_(std::move(framedFormula)),
+      error_(error),
+      prepared_(fcalcd::PreparedFormula::Prepare(framedFormula_)) {}
 
 std::optional<double> CurveFormula::At(double x) const {
     try {
-        std::uint8_t copy = error;
-        const double value = fcalcd::EvaluateFramed(framedFormula, copy, x);
+        std::uint8_t copy = error_;
+        const double value = prepared_->Evaluate(copy, x);
         if (copy != 0)
             return std::nullopt;
         return value;

@@ -19,7 +19,7 @@ const std::vector<OptionSpec>& KnownOptions() {
         {"--ticks", true, "10|20", "le tacche dell'asse Y (10)"},
         {"--scale", true, "1|2|4", "ingrandisce i 600 x 400 pixel di un PNG (1)", false,
          "--export"},
-        {"--relative", true, "R", "la banda dove la curva scende di R sotto il massimo (-3)", false,
+        {"--relative", true, "R", "la banda fin dove la curva scende a massimo + R (-3)", false,
          "--points"},
         {"--level", true, "A", "il livello di cui trovare gli attraversamenti (0)", false,
          "--points"},

@@ -70,7 +70,7 @@ inline constexpr const char* kUsage =
     "moltiplica i 600 x 400 pixel di un PNG; --threads dice quanti thread, da 1 a 64, calcolano "
     "le curve. Con --points scrive i punti notevoli di ogni "
     "curva, una riga per punto con curva, punto, x e f(x) separati da tabulazioni, in 17 "
-    "cifre con il punto decimale: la banda dove la curva scende di R (-3) sotto il massimo "
+    "cifre con il punto decimale: la banda fin dove la curva scende a massimo + R (-3) "
     "e gli attraversamenti del livello A (0). Con un PROGETTO.varnek le curve e le "
     "impostazioni vengono dal progetto, e quelle date come opzioni le sostituiscono. I "
     "numeri accettano il punto o la virgola.\n";
@@ -85,13 +85,14 @@ inline constexpr const char* kHelpIntro =
     "I numeri accettano il punto o la virgola.\n"
     "Un PROGETTO.varnek apre la finestra con quel progetto; con --export o --points\n"
     "il grafico viene dal progetto, e le opzioni date sostituiscono le sue\n"
-    "impostazioni (--formula tutte le sue curve).\n";
+    "impostazioni (--formula tutte le sue curve).\n"
+    "Se qualcosa non va, --export non scrive nulla e lascia il file com'era.\n";
 inline constexpr const char* kHelpOptions = "Opzioni:";
 inline constexpr const char* kHelpExitStatuses = "Stato di uscita:";
 inline constexpr const char* kExitDone = "fatto";
 inline constexpr const char* kExitNotWritten =
-    "file non scritto: un numero non valido, un errore nel disegno o sul disco";
-inline constexpr const char* kExitFormulaRefused = "file non scritto: la formula è errata";
+    "un numero o un progetto non validi, un errore nel disegno o sul disco";
+inline constexpr const char* kExitFormulaRefused = "la formula è errata";
 inline constexpr const char* kExitMisuse = "riga di comando non valida";
 
 // What is wrong with a command line, as "varnek: " and the usage frame it.

@@ -499,8 +499,8 @@ TEST_P(KeyPointsTheory, ValuesAreTheEnginesAtTheirX) {
     for (const KeyPoint& point : FindKeyPoints(formula, c.abscissas, c.settings).points) {
         if (!point.x || point.kind == Kind::PendenzaInizio || point.kind == Kind::PendenzaFine)
             continue;
-        std::uint8_t error = formula.error;
-        EXPECT_EQ(point.value, fcalcd::EvaluateFramed(formula.framedFormula, error, *point.x))
+        std::uint8_t error = formula.Error();
+        EXPECT_EQ(point.value, fcalcd::EvaluateFramed(formula.FramedFormula(), error, *point.x))
             << KeyPointName(point.kind) << " at " << *point.x;
         EXPECT_EQ(error, 0);
     }

@@ -214,7 +214,9 @@ TEST_F(KeyPointsPanelTest, AStoppedDrawingIsMeasuredOverTheSamplesItDrew) {
     EXPECT_TRUE(Panel().Open()->isEnabled());
 
     // The last sample drawn: sample k - 1 of decade b, X = D + D x 10 x i /
-    // 1000 with D = 1E-150 x 10^b.
+    // 1000 with D = 1E-150 x 10^b, worked out here in another order of
+    // rounding, so to within a few ulps; the samples beside it lie a
+    // thousandth or more away.
     const std::int64_t last = LastDrawing().curves.at(0).stopSample - 1;
     ASSERT_GE(last, 0);
     const Real decade = static_cast<double>(1e-150L * std::pow(Real{10}, last / 901));
@@ -222,7 +224,7 @@ TEST_F(KeyPointsPanelTest, AStoppedDrawingIsMeasuredOverTheSamplesItDrew) {
     ASSERT_GE(Row("pendenza-fine"), 0);
     const std::vector<KeyPoint>& points = Panel().Measured().at(0).points.points;
     EXPECT_EQ(points.back().kind, KeyPointKind::PendenzaFine);
-    EXPECT_EQ(*points.back().x, x);
+    EXPECT_LE(std::fabs(*points.back().x - x), 1e-12 * x) << *points.back().x << " for " << x;
 }
 
 // The readout then shows the point's X and F(x) at that X, not at a
