@@ -53,7 +53,7 @@ inline constexpr const char* kProjectFormulaRefused = "la F(x) è errata alla po
 inline constexpr const char* kNotAWholeNumber = "«%1» non è un numero intero: «%2»";
 inline constexpr const char* kNotANumber = "«%1» non è un numero: «%2»";
 inline constexpr const char* kNotATickChoice = "«%1» vale 10 o 20, non «%2»";
-inline constexpr const char* kNotAPinnedX = "«%1» non è un numero positivo scritto col punto: «%2»";
+inline constexpr const char* kNotAPinnedX = "«%1» non è un numero scritto col punto: «%2»";
 
 // One paragraph on how to start the program.
 inline constexpr const char* kUsage =

@@ -96,7 +96,7 @@ QString ValueProblem(Key key, const QString& value) {
             return {};
         return Text(kNotATickChoice).arg(name, Quoted(value));
     case Key::PinnedX:
-        if (const std::optional<double> x = DoubleOfText(value.toStdString()); x && *x > 0)
+        if (DoubleOfText(value.toStdString()))
             return {};
         return Text(kNotAPinnedX).arg(name, Quoted(value));
     }

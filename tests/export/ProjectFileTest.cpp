@@ -104,6 +104,7 @@ TEST_F(ProjectFileTest, WhatIsWrittenReadsBackTheSame) {
         {"three curves, no pin", three, std::nullopt},
         {"three curves, the largest pin", three, std::numeric_limits<double>::max()},
         {"three curves, the smallest pin", three, std::numeric_limits<double>::denorm_min()},
+        {"three curves, a pin left of zero", three, -0.0015},
         {"seven curves, a pin", seven, 1e-300},
     };
     // A name with letters of Latin-1 beyond ASCII.
@@ -186,11 +187,11 @@ TEST_F(ProjectFileTest, EachDamageIsRefusedWithItsLine) {
          "3 «fondo scala Y» non è un numero: «»."},
         {"15 ticks", head + curve + "tacche: 15\n", "3 «tacche» vale 10 o 20, non «15»."},
         {"a pin with a comma", head + curve + "segno bloccato: 1,5\n",
-         "3 «segno bloccato» non è un numero positivo scritto col punto: «1,5»."},
-        {"a pin below zero", head + curve + "segno bloccato: -3\n",
-         "3 «segno bloccato» non è un numero positivo scritto col punto: «-3»."},
+         "3 «segno bloccato» non è un numero scritto col punto: «1,5»."},
+        {"a pin in words", head + curve + "segno bloccato: uno\n",
+         "3 «segno bloccato» non è un numero scritto col punto: «uno»."},
         {"an infinite pin", head + curve + "segno bloccato: inf\n",
-         "3 «segno bloccato» non è un numero positivo scritto col punto: «inf»."},
+         "3 «segno bloccato» non è un numero scritto col punto: «inf»."},
     };
     for (const Case& c : cases) {
         const QString path = Put(QStringLiteral("rotto.varnek"), c.bytes);
@@ -251,7 +252,7 @@ TEST_F(ProjectFileTest, WhatTheReaderWouldRefuseIsNotWritten) {
         {eight, "un progetto ha da 1 a 7 curve, non 8."},
         {newline, "la F(x) è errata alla posizione 2: carattere non ammesso."},
         {ticks, "«tacche» vale 10 o 20, non «15»."},
-        {pin, "«segno bloccato» non è un numero positivo scritto col punto: «nan»."},
+        {pin, "«segno bloccato» non è un numero scritto col punto: «nan»."},
         {decades, "«decadi» non è un numero intero: «4\n»."},
     };
     for (const auto& [project, message] : cases) {
