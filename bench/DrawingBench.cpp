@@ -9,11 +9,11 @@
 // its evaluations. The grid alone is timed on its own.
 //
 // The workers' pay: "Disegna" of a 9-decade and of a 300-decade curve, turn
-// about with its samples evaluated on the window's thread, on one worker, on
-// one worker per core and on the workers its first run decides on (the
+// about with its samples evaluated on the window's thread alone, beside one
+// worker per other core, and with the workers its first run decides on (the
 // window's default), timed on the wall clock; the counters give the medians
 // and the speed-ups of the workers and of the default over the window's
-// thread.
+// thread alone.
 
 #include <benchmark/benchmark.h>
 
@@ -155,8 +155,8 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
     StartDecade = decades == kDecades ? kStartDecade : 1e-150;
     DrawingSession& session = *FrmPianoCart->Session;
     const int kept = session.Workers();
-    const int perCore = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int choices[] = {0, 1, perCore, CurvePacing::kWorkersWhenTheyPay};
+    const int otherCores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    const int choices[] = {0, otherCores, CurvePacing::kWorkersWhenTheyPay};
     constexpr int kChoices = std::size(choices);
     std::vector<double> times[kChoices];
     int round = 0;
@@ -170,13 +170,12 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
         ++round;
     }
     session.SetWorkers(kept);
-    state.counters["workers"] = perCore;
+    state.counters["workers"] = otherCores;
     state.counters["thread_ms"] = Median(times[0]) * 1e3;
-    state.counters["one_worker_ms"] = Median(times[1]) * 1e3;
-    state.counters["workers_ms"] = Median(times[2]) * 1e3;
-    state.counters["default_ms"] = Median(times[3]) * 1e3;
-    state.counters["speedup"] = Median(times[0]) / Median(times[2]);
-    state.counters["default_speedup"] = Median(times[0]) / Median(times[3]);
+    state.counters["workers_ms"] = Median(times[1]) * 1e3;
+    state.counters["default_ms"] = Median(times[2]) * 1e3;
+    state.counters["speedup"] = Median(times[0]) / Median(times[1]);
+    state.counters["default_speedup"] = Median(times[0]) / Median(times[2]);
 }
 BENCHMARK(WorkersBesideTheWindowsThread)
     ->Arg(kDecades)

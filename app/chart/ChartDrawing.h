@@ -50,15 +50,17 @@ class CurveWatcher {
 
 // How a curve is drawn beside its results: the workers that evaluate its
 // samples ahead of the drawing (none: on the drawing's thread, as each run
-// is drawn) and the watcher that may stop it. With kWorkersWhenTheyPay the
-// first run of samples is evaluated on the drawing's thread; when it shows
-// that the curve's evaluations take workersPayFrom or more, the rest go to
-// one worker per core, otherwise they stay on the drawing's thread.
+// is drawn; with workers, the drawing's thread evaluates beside them whenever
+// it has caught up) and the watcher that may stop it. With
+// kWorkersWhenTheyPay the first run of samples is evaluated on the drawing's
+// thread; when it shows that the curve's evaluations take workersPayFrom or
+// more, one worker per other core joins the drawing's thread, otherwise it
+// evaluates them alone.
 struct CurvePacing {
     static constexpr int kWorkersWhenTheyPay = -1;
     int workers = 0;
     CurveWatcher* watcher = nullptr;
-    std::chrono::microseconds workersPayFrom{50000};
+    std::chrono::microseconds workersPayFrom{10000};
 };
 
 // A curve's drawing, handed to whoever paces it: it draws with the pacing

@@ -45,7 +45,7 @@ CurveRuns::CurveRuns(const std::string& framedFormula, std::uint8_t formulaError
 }
 
 void CurveRuns::StartWorkers(int workers) {
-    ahead_ = 2 * std::int64_t{workers} + 2;
+    ahead_ = 2 * (std::int64_t{workers} + 1) + 2;
     values_.resize(static_cast<std::size_t>(runCount_));
     done_.assign(values_.size(), 0);
     for (std::int64_t run = 0; run < nextRun_; ++run)
@@ -64,9 +64,12 @@ const SampleValues* CurveRuns::FirstRunDeciding(const std::function<bool()>& goO
         return nullptr;
     const auto firstRun = std::chrono::steady_clock::now() - start;
     // A fault ends the curve in its first run: nothing is left to share.
-    if (!values_.front().fault && firstRun * runCount_ >= workersPayFrom_) {
+    // The drawing's thread evaluates beside the workers, so one core less
+    // is given to them.
+    const int otherCores = QThread::idealThreadCount() - 1;
+    if (!values_.front().fault && firstRun * runCount_ >= workersPayFrom_ && otherCores > 0) {
         nextRun_ = 1;
-        StartWorkers(std::max(1, QThread::idealThreadCount()));
+        StartWorkers(otherCores);
     }
     return &values_.front();
 }
@@ -89,44 +92,60 @@ bool CurveRuns::Evaluate(std::int64_t run, SampleValues& out,
                            goOn);
 }
 
+bool CurveRuns::MayTakeNext() const { return nextRun_ < runCount_ && nextRun_ < awaited_ + ahead_; }
+
+bool CurveRuns::TakeNext(std::unique_lock<std::mutex>& lock, const std::function<bool()>& goOn) {
+    const std::int64_t run = nextRun_++;
+    lock.unlock();
+    SampleValues values;
+    const bool evaluated = Evaluate(run, values, goOn);
+    lock.lock();
+    if (!evaluated)
+        return false;
+    values_[static_cast<std::size_t>(run)] = std::move(values);
+    done_[static_cast<std::size_t>(run)] = 1;
+    runDone_.notify_all();
+    return true;
+}
+
 void CurveRuns::Work() {
+    const auto goOn = [this] { return !abandoned_.load(std::memory_order_relaxed); };
     std::unique_lock lock(mutex_);
     for (;;) {
-        workToDo_.wait(lock, [this] {
-            return abandoned_ || nextRun_ >= runCount_ || nextRun_ < awaited_ + ahead_;
-        });
-        if (abandoned_ || nextRun_ >= runCount_)
+        workToDo_.wait(lock,
+                       [this] { return abandoned_ || nextRun_ >= runCount_ || MayTakeNext(); });
+        if (abandoned_ || nextRun_ >= runCount_ || !TakeNext(lock, goOn))
             return;
-        const std::int64_t run = nextRun_++;
-        lock.unlock();
-        SampleValues values;
-        Evaluate(run, values, [this] { return !abandoned_.load(std::memory_order_relaxed); });
-        lock.lock();
-        values_[static_cast<std::size_t>(run)] = std::move(values);
-        done_[static_cast<std::size_t>(run)] = 1;
-        runDone_.notify_all();
     }
 }
 
+// While the run awaited is still being evaluated, the drawing's thread
+// evaluates the next run no one has taken, rather than wait: both cores stay
+// busy, and the drawing seldom sleeps on a hand-over.
 const SampleValues* CurveRuns::Await(std::int64_t first, const std::function<bool()>& goOn) {
     const std::int64_t run = first / runLength_;
     if (deciding_ && run == 0)
         return FirstRunDeciding(goOn);
     if (workers_.empty())
         return Evaluate(run, values_.front(), goOn) ? &values_.front() : nullptr;
-    {
-        const std::lock_guard lock(mutex_);
-        awaited_ = run;
-        if (run > 0)
-            values_[static_cast<std::size_t>(run - 1)] = {};
-    }
-    workToDo_.notify_all();
     const auto index = static_cast<std::size_t>(run);
+    std::unique_lock lock(mutex_);
+    awaited_ = run;
+    if (run > 0)
+        values_[index - 1] = {};
+    workToDo_.notify_all();
     for (;;) {
+        lock.unlock();
         if (!goOn())
             return nullptr;
-        std::unique_lock lock(mutex_);
-        if (runDone_.wait_for(lock, kWaitSlice, [&] { return done_[index] != 0; }))
+        lock.lock();
+        if (done_[index] != 0)
             return &values_[index];
+        if (MayTakeNext()) {
+            if (!TakeNext(lock, goOn))
+                return nullptr;
+        } else if (runDone_.wait_for(lock, kWaitSlice, [&] { return done_[index] != 0; })) {
+            return &values_[index];
+        }
     }
 }

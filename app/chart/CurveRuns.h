@@ -2,7 +2,8 @@
 
 // A curve's runs of samples evaluated for its drawing, handed out in their
 // order: on the drawing's own thread as each is asked for, or ahead of the
-// drawing on worker threads that share one prepared form of the formula.
+// drawing on worker threads that share one prepared form of the formula,
+// the drawing's thread taking its share whenever it has caught up with them.
 // Either way the values, and the fault that ends a run, are those of the
 // samples taken in their order, so the curve and its first fault are the
 // same.
@@ -32,8 +33,9 @@ class CurveRuns {
     // samples.Total(); none beyond samples.Taken() is evaluated. With no
     // workers each run is evaluated when it is asked for. With workers
     // CurvePacing::kWorkersWhenTheyPay, the first run is evaluated when it is
-    // asked for, and the rest by one worker per core when that run's time
-    // over all the runs comes to workersPayFrom or more.
+    // asked for, and the rest by the drawing's thread and one worker per
+    // other core when that run's time over all the runs comes to
+    // workersPayFrom or more.
     CurveRuns(const std::string& framedFormula, std::uint8_t formulaError,
               const CurveSamples& samples, std::int64_t end, std::int64_t runLength, int workers,
               std::chrono::microseconds workersPayFrom = {});
@@ -45,7 +47,8 @@ class CurveRuns {
     // The values of the run that begins at sample `first`, once evaluated.
     // goOn is asked first and then every few samples while the run is
     // evaluated here, or every few milliseconds while it is awaited from the
-    // workers; when it answers false, nothing is returned. Runs are asked for
+    // workers with none left to take; when it answers false, nothing is
+    // returned. Runs are asked for
     // in their order; asking for one lets go of the one before.
     const SampleValues* Await(std::int64_t first, const std::function<bool()>& goOn);
 
@@ -60,6 +63,12 @@ class CurveRuns {
     // workers take the rest.
     const SampleValues* FirstRunDeciding(const std::function<bool()>& goOn);
     void Work();
+    // Whether the next run not yet taken is near enough to the drawing to be
+    // evaluated now. Under the lock.
+    bool MayTakeNext() const;
+    // Takes that run and evaluates it, the lock let go meanwhile; false when
+    // goOn stopped it.
+    bool TakeNext(std::unique_lock<std::mutex>& lock, const std::function<bool()>& goOn);
     bool Evaluate(std::int64_t run, SampleValues& out, const std::function<bool()>& goOn) const;
 
     std::shared_ptr<const fcalcd::PreparedFormula> formula_;
@@ -68,7 +77,7 @@ class CurveRuns {
     std::int64_t end_;
     std::int64_t runLength_;
     std::int64_t runCount_;
-    std::int64_t ahead_ = 0;  // how many runs the workers may evaluate ahead of the drawing
+    std::int64_t ahead_ = 0;  // how many runs may be evaluated ahead of the drawing
     bool deciding_;           // whether the first run decides on the workers
     std::chrono::microseconds workersPayFrom_;
 

@@ -41,8 +41,8 @@ bool NamesValues(const QString& file) {
     return QFileInfo(file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
 }
 
-// The workers of --threads N: the drawing's own thread alone for 1, else N
-// workers; without it, one per core for a curve long enough to pay.
+// The workers of --threads N: N - 1 beside the drawing's own thread;
+// without it, one per other core for a curve long enough to pay.
 int WorkersOf(const CommandLine& line) {
     constexpr int kMostThreads = 64;
     static const std::vector<int> kThreads = [] {
@@ -51,7 +51,7 @@ int WorkersOf(const CommandLine& line) {
         return threads;
     }();
     const int threads = Choice(line, "--threads", 0, kThreads);
-    return threads == 0 ? CurvePacing::kWorkersWhenTheyPay : threads == 1 ? 0 : threads;
+    return threads == 0 ? CurvePacing::kWorkersWhenTheyPay : threads - 1;
 }
 
 ExportRequest ReadRequest(const CommandLine& line) {

@@ -71,10 +71,11 @@ class DrawingSession : public QObject {
     // The panel over the chart, with "Ferma", and the pacing it shows.
     DrawingProgress& Progress() const { return *progress_; }
 
-    // The threads that evaluate a curve ahead of its drawing. Unless set,
-    // one per core for a curve whose first samples show that it is long
-    // enough to pay for them (CurvePacing::kWorkersWhenTheyPay); a short
-    // curve is evaluated on the window's thread, between its answers.
+    // The threads that evaluate a curve ahead of its drawing, beside the
+    // window's. Unless set, one per other core for a curve whose first
+    // samples show that it is long enough to pay for them
+    // (CurvePacing::kWorkersWhenTheyPay); a short curve is evaluated on the
+    // window's thread alone, between its answers.
     int Workers() const { return workers_; }
     void SetWorkers(int workers) { workers_ = workers; }
 
