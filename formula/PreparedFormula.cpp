@@ -5,6 +5,7 @@
 
 #include "PreparedFormula.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -239,7 +240,9 @@ std::shared_ptr<const PreparedFormula> PreparedFormula::Prepare(const std::strin
 }
 
 double PreparedFormula::Evaluate(std::uint8_t& error, double x) const {
-    return Run<StoreCheck::AtOnce>(error, x);
+    double value;
+    Run<StoreCheck::AtOnce>(error, {&x, 1}, &value);
+    return value;
 }
 
 // Most evaluations fault nowhere: they run without a check of each stored
@@ -259,14 +262,15 @@ void PreparedFormula::EvaluateEach(std::uint8_t error, std::span<const double> x
     if (platform::FaultFlagsRaised()) [[unlikely]]
         platform::ClearFaultFlags();
     try {
-        bool allFinite = true;
-        for (const double x : xs) {
-            allFinite = allFinite && std::isfinite(x);
+        const bool allFinite =
+            std::all_of(xs.begin(), xs.end(), [](double x) { return std::isfinite(x); });
+        if (allFinite && !xs.empty()) {
+            values.resize(before + xs.size());
             std::uint8_t copy = error;
-            values.push_back(Run<StoreCheck::ByFlags>(copy, x));
+            Run<StoreCheck::ByFlags>(copy, xs, values.data() + before);
+            if (!platform::FaultFlagsRaised()) [[likely]]
+                return;
         }
-        if (allFinite && !platform::FaultFlagsRaised()) [[likely]]
-            return;
     } catch (const platform::FloatingPointError&) {
         // A check made at once here too (a logarithm's, a conversion's, a
         // number too large to store) found a fault; one left to the flags
@@ -280,23 +284,25 @@ void PreparedFormula::EvaluateEach(std::uint8_t error, std::span<const double> x
     } clearFlags;
     for (const double x : xs) {
         std::uint8_t copy = error;
-        values.push_back(Run<StoreCheck::AtOnce>(copy, x));
+        values.push_back(Evaluate(copy, x));
     }
 }
 
 template <StoreCheck kCheck>
-double PreparedFormula::Run(std::uint8_t& error, double x) const {
+void PreparedFormula::Run(std::uint8_t& error, std::span<const double> xs, double* values) const {
     using namespace arithmetic;
     // The value on top is held apart; below it the stack, whose first slot
     // takes the undefined top that the first push stores.
     constexpr std::size_t kSlotsAtHand = 64;
     double slotsAtHand[kSlotsAtHand];
     std::unique_ptr<double[]> manySlots;
-    double* below = slotsAtHand;
-    if (stackSlots_ > kSlotsAtHand) {
-        manySlots = std::make_unique<double[]>(stackSlots_);
-        below = manySlots.get();
-    }
+    double* const bottom = stackSlots_ > kSlotsAtHand
+                               ? (manySlots = std::make_unique<double[]>(stackSlots_)).get()
+                               : slotsAtHand;
+    const std::uint8_t errorBefore = error;
+    std::size_t index = 0;
+    double x = xs[0];
+    double* below = bottom;
     double top = 0;
     const auto push = [&](double value) {
         *below++ = top;
@@ -450,9 +456,17 @@ fault:
     platform::RaiseFloatFault(static_cast<platform::FloatFault>(at->detail));
 abandon:
     error = 1;
-    return 0;
 end:
-    return error != 0 ? 0 : top;
+    values[index] = error != 0 ? 0 : top;
+    if (++index == xs.size())
+        return;
+    // The next abscissa, from the start, with its own copy of the error byte.
+    error = errorBefore;
+    x = xs[index];
+    below = bottom;
+    top = 0;
+    at = code_.data();
+    goto* kPlaces[static_cast<std::size_t>(at->op)];
 #pragma GCC diagnostic pop
 }
 

@@ -60,9 +60,11 @@ class PreparedFormula {
 
     explicit PreparedFormula(std::string text);
 
-    // The operations run with each stored value checked as kCheck says.
+    // The operations run at each of xs in turn, xs not empty, each value
+    // stored in values and checked as kCheck says. Each evaluation starts
+    // from the error byte given; error is left as the last one leaves it.
     template <platform::StoreCheck kCheck>
-    double Run(std::uint8_t& error, double x) const;
+    void Run(std::uint8_t& error, std::span<const double> xs, double* values) const;
 
     std::string text_;
     std::vector<Instruction> code_;  // ends with Op::End
