@@ -1,6 +1,7 @@
 #include "chart/ChartDrawing.h"
 
 #include <QPainterPath>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -59,6 +60,12 @@ void DrawDecade(platform::TCanvas& canvas, std::int32_t height, std::int32_t b, 
     }
 }
 
+// The threads a curve's evaluations may take, its table of samples shares.
+int ThreadsOf(const CurvePacing& pacing) {
+    return pacing.workers == CurvePacing::kWorkersWhenTheyPay ? QThread::idealThreadCount()
+                                                              : pacing.workers + 1;
+}
+
 // Places the evaluated samples of a run in their order, raising at each
 // sample what the curve's steps raise there: a fault of taking the sample
 // before its evaluation, then one of its evaluation, then (in `place`) one
@@ -89,8 +96,8 @@ template <class Place>
 void FollowCurve(QSize size, const PlotSettings& settings, const std::string& framedFormula,
                  std::uint8_t formulaError, std::int64_t sampleLimit, WorkingValues& values,
                  std::int64_t& sampleReached, const CurvePacing& pacing, const Place& place) {
-    const auto samples =
-        CurveSamplesFor(settings.decades, settings.startDecade, values.pixelsPerLnUnit);
+    const auto samples = CurveSamplesFor(settings.decades, settings.startDecade,
+                                         values.pixelsPerLnUnit, ThreadsOf(pacing));
     const std::int64_t end =
         sampleLimit < 0 ? samples->Total() : std::min(sampleLimit, samples->Total());
     const CurveRows rows(size.height(), settings.yFullScale);

@@ -28,8 +28,10 @@ class CurveSamples {
     };
 
     // Takes the samples in the curve's order, each as the curve's own steps
-    // compute it, up to the first that faults.
-    CurveSamples(std::int32_t decades, double startDecade, std::int32_t pixelsPerLnUnit);
+    // compute it, up to the first that faults; a long table is shared among
+    // up to `threads` threads, with the same samples and the same fault.
+    CurveSamples(std::int32_t decades, double startDecade, std::int32_t pixelsPerLnUnit,
+                 int threads = 1);
 
     // All samples of the curve: 901 per decade, none for decades <= 0.
     std::int64_t Total() const { return total_; }
@@ -42,6 +44,13 @@ class CurveSamples {
     const std::optional<Fault>& SamplingFault() const { return fault_; }
 
   private:
+    struct SampleFault {
+        std::int64_t sample;
+        Fault fault;
+    };
+    void TakeDecades(std::int32_t first, std::int32_t end, double startDecade,
+                     std::int32_t pixelsPerLnUnit, std::optional<SampleFault>& fault);
+
     std::int64_t total_ = 0;
     std::vector<CurveSample> samples_;
     std::vector<double> decadeBases_;
@@ -49,7 +58,7 @@ class CurveSamples {
 };
 
 // The table for these three, the one kept from the last call when it
-// matches. For one thread at a time; a table handed out stays valid while
-// it is held.
+// matches, else one taken by up to `threads` threads. For one caller at a
+// time; a table handed out stays valid while it is held.
 std::shared_ptr<const CurveSamples> CurveSamplesFor(std::int32_t decades, double startDecade,
-                                                    std::int32_t pixelsPerLnUnit);
+                                                    std::int32_t pixelsPerLnUnit, int threads = 1);
