@@ -13,14 +13,13 @@
 // worker per other core, and with the workers its first run decides on (the
 // window's default), timed on the wall clock; the counters give the medians
 // and the speed-ups of the workers and of the default over the window's
-// thread alone.
+// thread alone, and the time of the curve's evaluations alone.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -29,6 +28,7 @@
 
 #include "PlotDrawing.h"
 #include "UVarnek.h"
+#include "chart/CurveSamples.h"
 #include "chart/CurveValues.h"
 #include "fcalcd.h"
 #include "widgets/PaintBox.h"
@@ -38,7 +38,6 @@ namespace {
 
 constexpr std::int32_t kDecades = 9;
 constexpr double kStartDecade = 0.001;
-constexpr int kSamplesPerDecade = 901;
 constexpr int kRepetitions = 101;
 
 struct Workload {
@@ -57,16 +56,14 @@ const Workload kWorkloads[] = {
      1e6},
 };
 
-// The abscissas the curve samples, in its order: X = D + (D * 10 * i) / 1000
-// in each decade D, formed in extended precision and stored as doubles.
-std::vector<double> CurveAbscissas() {
+// The abscissas the curve samples over `decades` decades from startDecade,
+// in its order, from the curve's own table.
+std::vector<double> CurveAbscissas(std::int32_t decades = kDecades,
+                                   double startDecade = kStartDecade) {
+    const CurveSamples samples(decades, startDecade, 1);
     std::vector<double> xs;
-    for (int b = 0; b < kDecades; ++b) {
-        const long double power = std::pow(10.0, b);  // exact
-        const long double d = static_cast<double>(kStartDecade * power);
-        for (int i = 0; i < kSamplesPerDecade; ++i)
-            xs.push_back(static_cast<double>(d + (d * 10 * i) / 1000));
-    }
+    for (std::int64_t k = 0; k < samples.Taken(); ++k)
+        xs.push_back(samples[k].x);
     return xs;
 }
 
@@ -147,10 +144,11 @@ void DisegnaBesideEvaluations(benchmark::State& state, const Workload& workload)
     state.counters["ratio"] = disegnaMedian / evaluationsMedian;
 }
 
-// LowPass over its workload's 9 decades, and over 300 from 10^-150.
+// LowPass over its workload's 9 decades, and LowPass and DampedSine over 300
+// from 10^-150 (the second argument picks the workload).
 void WorkersBesideTheWindowsThread(benchmark::State& state) {
     const auto decades = static_cast<std::int32_t>(state.range(0));
-    Enter(kWorkloads[0]);
+    Enter(kWorkloads[state.range(1)]);
     DecadeCount = decades;
     StartDecade = decades == kDecades ? kStartDecade : 1e-150;
     DrawingSession& session = *FrmPianoCart->Session;
@@ -170,6 +168,11 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
         ++round;
     }
     session.SetWorkers(kept);
+    std::vector<double> evaluations;
+    const std::vector<double> xs = CurveAbscissas(decades, StartDecade);
+    for (int i = 0; i < 11; ++i)
+        evaluations.push_back(Evaluations(xs));
+    state.counters["evaluations_ms"] = Median(evaluations) * 1e3;
     state.counters["workers"] = otherCores;
     state.counters["thread_ms"] = Median(times[0]) * 1e3;
     state.counters["workers_ms"] = Median(times[1]) * 1e3;
@@ -178,8 +181,9 @@ void WorkersBesideTheWindowsThread(benchmark::State& state) {
     state.counters["default_speedup"] = Median(times[0]) / Median(times[2]);
 }
 BENCHMARK(WorkersBesideTheWindowsThread)
-    ->Arg(kDecades)
-    ->Arg(300)
+    ->Args({kDecades, 0})
+    ->Args({300, 0})
+    ->Args({300, 2})
     ->Iterations(31)
     ->Unit(benchmark::kMillisecond);
 
