@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,7 @@ enum TPenStyle { psSolid, psClear };
 struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = psSolid;
+    bool operator==(const TPen&) const = default;
 };
 
 struct TBrush {
@@ -71,6 +73,8 @@ class TCanvas {
     // coordinates are exclusive.
     void Rectangle(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
+    // The current position: where the next LineTo starts.
+    QPoint PenPos() const { return {penX_, penY_}; }
     // A 1-pixel line in the pen's colour from the current position up to,
     // not including, (x, y), which becomes the current position.
     void LineTo(int x, int y);
