@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class QPainter;
@@ -78,6 +79,8 @@ class TCanvas {
     // A 1-pixel line in the pen's colour from the current position up to,
     // not including, (x, y), which becomes the current position.
     void LineTo(int x, int y);
+    // LineTo each of `points` in turn, in one call to the surface.
+    void PolylineTo(std::span<const QPoint> points);
     // Writes the text (UTF-8) in Font with its box filled in the brush
     // colour, top-left corner at (x, y).
     void TextOut(int x, int y, const std::string& text);
