@@ -2,6 +2,7 @@
 
 #include "UVarnek.h"
 #include "chart/CurveValues.h"
+#include "chart/KeptGrid.h"
 #include "chart/RecordedDrawing.h"
 #include "fcalcd.h"
 #include "widgets/PaintBox.h"
@@ -45,9 +46,13 @@ class WindowWorkingValues {
 
 }  // namespace
 
+// The window draws the same grid time after time: its last is kept.
 void DrawLogGrid(std::int32_t decades, double startDecade) {
+    static KeptGrid kept;
     WindowWorkingValues working;
-    DrawLogGrid(Surface(), PlotSize(), WindowSettings(decades, startDecade), working.values);
+    platform::TPaintBox& box = *FrmPianoCart->PntPianoCart;
+    kept.Draw(box.Canvas(), box.Image(), PlotSize(), WindowSettings(decades, startDecade),
+              working.values);
 }
 
 // Paced by the window's drawing session: evaluated ahead on its workers

@@ -325,7 +325,11 @@ void TFrmPianoCart::BtnDisegnaClick() {
     DrawingRecord chart = NewDrawing(DrawingKind::GridAndCurve);
     chart.curves.push_back(CheckedCurve(0));
     Draw(chart, [] {
-        FrmPianoCart->PntPianoCart->Repaint();
+        // The grid's first step fills the plot's area: erasing first changes
+        // a pixel only where that area is not the whole paint box.
+        platform::TPaintBox& box = *FrmPianoCart->PntPianoCart;
+        if (box.Image().size() != QSize(PlotWidth, PlotHeight))
+            box.Repaint();
         DrawLogGrid(DecadeCount, StartDecade);
         PlotCurve(DecadeCount, StartDecade);
     });

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "canvas/CanvasSurface.h"
 #include "chart/CurveRows.h"
@@ -91,11 +92,12 @@ void PlaceRun(const CurveSamples& samples, const SampleValues& run, std::int64_t
 // The curve's three steps, once its scale is computed: the table of
 // abscissas and columns, kept from one drawing to the next; the evaluations,
 // a run of samples at a time; the places of each run, in the samples'
-// order, through place(sample, value, rows).
-template <class Place>
+// order, through place(sample, value, rows), and placed() after each run.
+template <class Place, class Placed>
 void FollowCurve(QSize size, const PlotSettings& settings, const std::string& framedFormula,
                  std::uint8_t formulaError, std::int64_t sampleLimit, WorkingValues& values,
-                 std::int64_t& sampleReached, const CurvePacing& pacing, const Place& place) {
+                 std::int64_t& sampleReached, const CurvePacing& pacing, const Place& place,
+                 const Placed& placed) {
     const auto samples = CurveSamplesFor(settings.decades, settings.startDecade,
                                          values.pixelsPerLnUnit, ThreadsOf(pacing));
     const std::int64_t end =
@@ -116,6 +118,7 @@ void FollowCurve(QSize size, const PlotSettings& settings, const std::string& fr
         }
         PlaceRun(*samples, *run, std::min(end, first + runLength), rows, values, sampleReached,
                  place);
+        placed();
     }
     sampleReached = end;
 }
@@ -167,10 +170,25 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
     sampleReached = 0;
     ComputeScale(size.width(), settings.decades, values);
     canvas.MoveTo(0, size.height() / 2);
-    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached,
-                pacing, [&](const CurveSample& sample, double value, const CurveRows& rows) {
-                    canvas.LineTo(sample.column, rows.RowOf(value));
-                });
+    // Each run's points go to the canvas in one call, before the next run is
+    // awaited; those placed before a fault, as it leaves.
+    std::vector<QPoint> points;
+    points.reserve(kEvaluationRun);
+    const auto draw = [&] {
+        canvas.PolylineTo(points);
+        points.clear();
+    };
+    try {
+        FollowCurve(
+            size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached, pacing,
+            [&](const CurveSample& sample, double value, const CurveRows& rows) {
+                points.emplace_back(sample.column, rows.RowOf(value));
+            },
+            draw);
+    } catch (...) {
+        draw();
+        throw;
+    }
 }
 
 void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
@@ -182,19 +200,20 @@ void TraceCurve(QPainterPath& path, QSize size, const PlotSettings& settings,
     const QRectF area(QPointF(0, 0), QSizeF(size));
     // A pixel's centre lies half a unit in, as on the canvas's vector surface.
     QPointF last(0.5, size.height() / 2 + 0.5);
-    FollowCurve(size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached,
-                pacing, [&](const CurveSample& sample, double value, const CurveRows& rows) {
-                    const Extended column = ExactColumnOf(
-                        platform::Divide(sample.x, settings.startDecade), values.pixelsPerLnUnit);
-                    const QPointF point(static_cast<double>(column) + 0.5,
-                                        rows.ExactRowOf(value) + 0.5);
-                    QLineF shown(last, point);
-                    last = point;
-                    // As on pixels, a line of no length draws nothing.
-                    if (shown.p1() == shown.p2() || !platform::ClipToArea(shown, area))
-                        return;
-                    if (path.elementCount() == 0 || path.currentPosition() != shown.p1())
-                        path.moveTo(shown.p1());
-                    path.lineTo(shown.p2());
-                });
+    FollowCurve(
+        size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached, pacing,
+        [&](const CurveSample& sample, double value, const CurveRows& rows) {
+            const Extended column = ExactColumnOf(platform::Divide(sample.x, settings.startDecade),
+                                                  values.pixelsPerLnUnit);
+            const QPointF point(static_cast<double>(column) + 0.5, rows.ExactRowOf(value) + 0.5);
+            QLineF shown(last, point);
+            last = point;
+            // As on pixels, a line of no length draws nothing.
+            if (shown.p1() == shown.p2() || !platform::ClipToArea(shown, area))
+                return;
+            if (path.elementCount() == 0 || path.currentPosition() != shown.p1())
+                path.moveTo(shown.p1());
+            path.lineTo(shown.p2());
+        },
+        [] {});
 }

@@ -2,6 +2,7 @@
 
 // The four plot settings, as a drawing uses them.
 
+#include <bit>
 #include <cstdint>
 
 struct PlotSettings {
@@ -10,4 +11,11 @@ struct PlotSettings {
     std::int32_t yTickCount = 10;
     double yFullScale = 0;
     bool operator==(const PlotSettings&) const = default;
+
+    // Equal to the bit: a start of -0 is written otherwise than one of 0.
+    bool SameBits(const PlotSettings& other) const {
+        const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+        return *this == other && bits(startDecade) == bits(other.startDecade) &&
+               bits(yFullScale) == bits(other.yFullScale);
+    }
 };

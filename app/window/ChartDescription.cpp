@@ -16,11 +16,21 @@ ChartDescription::ChartDescription(platform::TPaintBox* chart, QLabel* label,
     Update();
 }
 
+const QString& ChartDescription::SummaryText() {
+    const char separator = platform::DecimalSeparator;
+    const bool same = summary_ && summary_->drawing == drawing_ &&
+                      summary_->drawing.settings.SameBits(drawing_.settings) &&
+                      summary_->fault == fault_ && summary_->separator == separator;
+    if (!same)
+        summary_ = Summary{drawing_, fault_, separator, ChartSummary(drawing_, fault_, separator)};
+    return summary_->text;
+}
+
 void ChartDescription::Update() {
     // The reading's two lines read as one sentence.
     const QString reading = label_->text().replace('\n', QStringLiteral("; "));
     label_->setAccessibleDescription(reading);
-    QString description = ChartSummary(drawing_, fault_, platform::DecimalSeparator);
+    QString description = SummaryText();
     if (readout_.Pinned() && !reading.isEmpty())
         description += ' ' + QString::fromUtf8(kPinnedReading).arg(reading);
     chart_->setAccessibleDescription(description);

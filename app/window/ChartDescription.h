@@ -7,6 +7,8 @@
 // description is its reading, anew at each move of the marker.
 
 #include <QObject>
+#include <QString>
+#include <optional>
 #include <string>
 
 #include "chart/DrawingRecord.h"
@@ -33,9 +35,21 @@ class ChartDescription : public QObject {
     void Update();
 
   private:
+    // The chart's summary, made again only when what it says has changed:
+    // every drawing starts and ends with an update, most over the same chart.
+    const QString& SummaryText();
+
     platform::TPaintBox* chart_;
     QLabel* label_;
     const ChartReadout& readout_;
     const DrawingRecord& drawing_;
     std::string fault_;
+    // The last summary and what it was made of.
+    struct Summary {
+        DrawingRecord drawing;
+        std::string fault;
+        char separator;
+        QString text;
+    };
+    std::optional<Summary> summary_;
 };

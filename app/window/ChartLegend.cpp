@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "chart/CurvePalette.h"
 #include "window/CurveSwatch.h"
@@ -58,8 +59,17 @@ ChartLegend::ChartLegend(QTreeWidget* list, const DrawingRecord& drawing)
 
 void ChartLegend::AddToMenu(QAction* action) { more_ << action; }
 
+// Every drawing starts and ends here, most of them over the same curves:
+// their rows are kept, as a list made anew would show them.
 void ChartLegend::DrawingChanged() {
+    if (ListsTheRecord()) {
+        ShowValues({});
+        list_->selectionModel()->clear();
+        list_->scrollToTop();
+        return;
+    }
     list_->clear();
+    listed_ = drawing_.curves;
     for (const RecordedCurve& curve : drawing_.curves) {
         const CurveColour& colour = kCurvePalette[curve.colour];
         const QString formula = QString::fromStdString(curve.typedFormula);
@@ -70,6 +80,14 @@ void ChartLegend::DrawingChanged() {
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setSizeHint(0, QSize(0, kRowHeight));
     }
+}
+
+bool ChartLegend::ListsTheRecord() const {
+    return list_->topLevelItemCount() == static_cast<int>(listed_.size()) &&
+           std::equal(listed_.begin(), listed_.end(), drawing_.curves.begin(),
+                      drawing_.curves.end(), [](const RecordedCurve& a, const RecordedCurve& b) {
+                          return a.typedFormula == b.typedFormula && a.colour == b.colour;
+                      });
 }
 
 void ChartLegend::ShowValues(const QStringList& values) {

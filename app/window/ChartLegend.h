@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "chart/DrawingRecord.h"
 
@@ -23,7 +24,7 @@ class ChartLegend : public QObject {
     // Lists the curves of `drawing`, the record the window keeps.
     ChartLegend(QTreeWidget* list, const DrawingRecord& drawing);
 
-    // Lists the record's curves again, with no values.
+    // Lists the record's curves again, with no values and none chosen.
     void DrawingChanged();
     // Each curve's value, in the chart's order; none clears them.
     void ShowValues(const QStringList& values);
@@ -36,8 +37,14 @@ class ChartLegend : public QObject {
     void AddToMenu(QAction* action);
 
   private:
+    // Whether the rows show the record's curves: their formulas in their
+    // colours, in their order.
+    bool ListsTheRecord() const;
+
     QTreeWidget* list_;
     const DrawingRecord& drawing_;
     QAction* remove_;
     QList<QAction*> more_;
+    // The curves the list's rows were made for.
+    std::vector<RecordedCurve> listed_;
 };

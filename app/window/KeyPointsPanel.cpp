@@ -184,12 +184,12 @@ void KeyPointsPanel::Appear() {
 }
 
 // While a drawing runs the panel waits; its end is measured at once where
-// the panel is shown, or when it is shown next.
+// the panel is shown, or when it is shown next. The parts of a hidden panel
+// follow when it shows, so that no drawing turns them off and on unseen.
 void KeyPointsPanel::FollowDrawing(bool running) {
     open_->setEnabled(!running);
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{txtRelativo, txtLivello, btnCalcola, tblPunti})
-        part->setEnabled(!running);
+    if (isVisible())
+        EnableParts(!running);
     if (running) {
         lblStato->setText(QString::fromUtf8(kMeasuringWaits));
         return;
@@ -197,6 +197,17 @@ void KeyPointsPanel::FollowDrawing(bool running) {
     stale_ = true;
     if (isVisible())
         Measure();
+}
+
+void KeyPointsPanel::EnableParts(bool enabled) {
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{txtRelativo, txtLivello, btnCalcola, tblPunti})
+        part->setEnabled(enabled);
+}
+
+void KeyPointsPanel::showEvent(QShowEvent* event) {
+    EnableParts(!session_.Running());
+    QDialog::showEvent(event);
 }
 
 void KeyPointsPanel::ReadLevels() {

@@ -50,9 +50,14 @@ class KeyPointsPanel : public QDialog {
     QTableWidget* tblPunti;
     QLabel* lblStato;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void Appear();
     void FollowDrawing(bool running);
+    // The boxes, the button and the table: off while a drawing runs.
+    void EnableParts(bool enabled);
     // Reads both boxes, then measures with their levels; a box that holds
     // no number shows the conversion's error and changes nothing.
     void ReadLevels();

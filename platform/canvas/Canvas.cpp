@@ -50,6 +50,15 @@ void TCanvas::LineTo(int x, int y) {
         surface_->Line(fromX, fromY, x, y, Pen.Color);
 }
 
+void TCanvas::PolylineTo(std::span<const QPoint> points) {
+    if (points.empty())
+        return;
+    const QPoint from = PenPos();
+    MoveTo(points.back().x(), points.back().y());
+    if (Pen.Style != psClear)
+        surface_->Polyline(from, points, Pen.Color);
+}
+
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (TextOutObserver)
         TextOutObserver({x, y, text});

@@ -8,10 +8,12 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class QPainter;
@@ -32,6 +34,7 @@ enum TPenStyle { psSolid, psClear };
 struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = psSolid;
+    bool operator==(const TPen&) const = default;
 };
 
 struct TBrush {
@@ -71,9 +74,13 @@ class TCanvas {
     // coordinates are exclusive.
     void Rectangle(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
+    // The current position: where the next LineTo starts.
+    QPoint PenPos() const { return {penX_, penY_}; }
     // A 1-pixel line in the pen's colour from the current position up to,
     // not including, (x, y), which becomes the current position.
     void LineTo(int x, int y);
+    // LineTo each of `points` in turn, in one call to the surface.
+    void PolylineTo(std::span<const QPoint> points);
     // Writes the text (UTF-8) in Font with its box filled in the brush
     // colour, top-left corner at (x, y).
     void TextOut(int x, int y, const std::string& text);

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+void CanvasSurface::Polyline(QPoint from, std::span<const QPoint> to, TColor color) {
+    for (const QPoint& point : to) {
+        Line(from.x(), from.y(), point.x(), point.y(), color);
+        from = point;
+    }
+}
+
 TextBox MeasureText(const QString& text, const QFont& font, const QPaintDevice* device, int x,
                     int y) {
     const QFontMetrics metrics(font, device);

@@ -6,12 +6,14 @@
 
 #include <QFont>
 #include <QLineF>
+#include <QPoint>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "canvas/Canvas.h"
 
@@ -33,6 +35,8 @@ class CanvasSurface {
                            std::optional<TColor> outline) = 0;
     // A 1-pixel line from (x1, y1) up to, not including, (x2, y2).
     virtual void Line(int x1, int y1, int x2, int y2, TColor color) = 0;
+    // Lines from `from` to the first of `to`, and on from each to the next.
+    virtual void Polyline(QPoint from, std::span<const QPoint> to, TColor color);
     // `text` in `font` and the window text colour, on a box of `background`
     // whose top-left corner is (x, y).
     virtual void Text(int x, int y, const QString& text, const QFont& font, TColor background) = 0;

@@ -103,6 +103,8 @@ void ImageSurface::Rectangle(int x1, int y1, int x2, int y2, TColor fill,
     FillRect(right, y1, x2, y2, *outline);
 }
 
+namespace {
+
 // The line walks its major axis (the one with the larger extent; x on a tie)
 // one pixel per step, k = 0 .. n - 1 with n = |d_major|, the end point left
 // out. On step k the minor coordinate is
@@ -112,7 +114,7 @@ void ImageSurface::Rectangle(int x1, int y1, int x2, int y2, TColor fill,
 // are walked; the first of them is found exactly in 128-bit arithmetic and
 // the rest follow by an exact 64-bit error term, so a line with far-off ends
 // draws on the surface the same pixels as the whole line would.
-void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
+void WalkLine(const PixelWriter& writer, QSize size, int x1, int y1, int x2, int y2) {
     const std::int64_t dx = std::int64_t{x2} - x1;
     const std::int64_t dy = std::int64_t{y2} - y1;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -123,8 +125,8 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
         return;
     const std::int64_t majorStart = xMajor ? x1 : y1;
     const std::int64_t minorStart = xMajor ? y1 : x1;
-    const int majorSize = xMajor ? image_.width() : image_.height();
-    const int minorSize = xMajor ? image_.height() : image_.width();
+    const int majorSize = xMajor ? size.width() : size.height();
+    const int minorSize = xMajor ? size.height() : size.width();
     const std::int64_t majorSign = dMajor > 0 ? 1 : -1;
     const std::int64_t minorSign = dMinor > 0 ? 1 : -1;
     const std::int64_t minorLength = std::llabs(dMinor);
@@ -142,7 +144,6 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
     if (kFirst >= kEnd)
         return;
 
-    const PixelWriter writer(image_, color);
     if (minorLength == 0) {
         // Parallel to an axis: one run of the steps' pixels.
         if (minorStart < 0 || minorStart >= minorSize)
@@ -178,6 +179,20 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
             remainder -= twoN;
             ++offset;
         }
+    }
+}
+
+}  // namespace
+
+void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
+    WalkLine(PixelWriter(image_, color), image_.size(), x1, y1, x2, y2);
+}
+
+void ImageSurface::Polyline(QPoint from, std::span<const QPoint> to, TColor color) {
+    const PixelWriter writer(image_, color);
+    for (const QPoint& point : to) {
+        WalkLine(writer, image_.size(), from.x(), from.y(), point.x(), point.y());
+        from = point;
     }
 }
 

@@ -16,6 +16,8 @@ class ImageSurface final : public CanvasSurface {
     void Rectangle(int x1, int y1, int x2, int y2, TColor fill,
                    std::optional<TColor> outline) override;
     void Line(int x1, int y1, int x2, int y2, TColor color) override;
+    // One writer for all of the lines.
+    void Polyline(QPoint from, std::span<const QPoint> to, TColor color) override;
     void Text(int x, int y, const QString& text, const QFont& font, TColor background) override;
     void SetPixel(int x, int y, TColor color) override;
     TColor Pixel(int x, int y) const override;

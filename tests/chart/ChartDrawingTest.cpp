@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "TextRecorder.h"
 #include "UVarnek.h"
 #include "chart/ChartDrawing.h"
+#include "chart/KeptGrid.h"
 #include "fcalcd.h"
 #include "platform/FloatFault.h"
 #include "platform/FormatSettings.h"
@@ -317,6 +319,76 @@ TEST_F(ChartDrawingTest, ColumnsFollowTheWidth) {
         const Drawing large = OwnCurve(settings, five, -1, kPlotSize * 2);
         EXPECT_TRUE(black(large, 1199, 200));
         EXPECT_FALSE(black(large, 598, 100));
+    }
+}
+
+// A kept grid drawn again after each change of what a grid depends on,
+// over what a curve left, against the same grid drawn anew on an image of
+// its own: the same pixels, working values, pen and position, and the same
+// fault; a grid that faulted is not kept.
+TEST_F(ChartDrawingTest, AKeptGridIsCopiedOnlyWhereItWouldComeOutTheSame) {
+    struct Scene {
+        PlotSettings settings;
+        char separator;
+        QFont font;
+        platform::TPen pen;
+        platform::TColor brush;
+        QSize size;
+    };
+    struct Step {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const Step steps[] = {
+        {"the first grid", [](Scene&) {}},
+        {"the same grid again", [](Scene&) {}},
+        {"more decades", [](Scene& s) { s.settings.decades = 4; }},
+        {"another start", [](Scene& s) { s.settings.startDecade = 0.2; }},
+        {"20 ticks", [](Scene& s) { s.settings.yTickCount = 20; }},
+        {"another full scale", [](Scene& s) { s.settings.yFullScale = 7.5; }},
+        {"a point for separator", [](Scene& s) { s.separator = '.'; }},
+        {"a font for twice the density",
+         [this](Scene& s) { s.font = platform::CanvasFont(window_->PntPianoCart->font(), 2); }},
+        {"a red pen", [](Scene& s) { s.pen.Color = 0x0000FF; }},
+        {"a clear pen", [](Scene& s) { s.pen.Style = platform::psClear; }},
+        {"a grey brush", [](Scene& s) { s.brush = 0xC0C0C0; }},
+        {"a larger surface", [](Scene& s) { s.size = QSize(700, 450); }},
+        {"a grid ended at 10^309", [](Scene& s) { s.settings.decades = 400; }},
+        {"the grid before it again", [](Scene& s) { s.settings.decades = 4; }},
+    };
+    Scene scene{{3, 0.5, 10, 2.5}, ',', WindowCanvasFont(), {}, clWhite, kPlotSize};
+    const auto prepare = [&scene](QImage& image, TCanvas& canvas) {
+        if (image.size() != scene.size)
+            image = QImage(scene.size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        canvas.Font = scene.font;
+        canvas.Pen = scene.pen;
+        canvas.Brush.Color = scene.brush;
+        canvas.MoveTo(3, 5);
+        platform::DecimalSeparator = scene.separator;
+    };
+    KeptGrid kept;
+    QImage image;
+    TCanvas canvas(image);
+    for (const Step& step : steps) {
+        step.change(scene);
+        prepare(image, canvas);
+        WorkingValues values{-1, -1, -1, -1, -1};
+        const std::string fault =
+            FaultOf([&] { kept.Draw(canvas, image, scene.size, scene.settings, values); });
+
+        QImage anew;
+        TCanvas reference(anew);
+        prepare(anew, reference);
+        WorkingValues expected{-1, -1, -1, -1, -1};
+        const std::string expectedFault =
+            FaultOf([&] { DrawLogGrid(reference, scene.size, scene.settings, expected); });
+
+        EXPECT_TRUE(image == anew) << step.what;
+        EXPECT_EQ(fault, expectedFault) << step.what;
+        ExpectSameValues(values, expected, step.what);
+        EXPECT_EQ(canvas.Pen, reference.Pen) << step.what;
+        EXPECT_EQ(canvas.PenPos(), reference.PenPos()) << step.what;
     }
 }
 

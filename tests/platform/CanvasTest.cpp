@@ -128,6 +128,41 @@ TEST(CanvasTest, LineToMovesThePenAndKeepsItsColour) {
     EXPECT_EQ(s.canvas.Pixel(7, 3), clSkyBlue);
 }
 
+// A polyline is the LineTo of each of its points in turn: the same pixels,
+// far-off corners included, and the pen left on its last point.
+TEST(CanvasTest, PolylineToDrawsWhatALineToEachPointDraws) {
+    Surface s(8, 6);
+    s.canvas.Pen.Color = clSkyBlue;
+    s.canvas.MoveTo(0, 0);
+    const std::vector<QPoint> corner{{3, 0}, {3, 2}};
+    s.canvas.PolylineTo(corner);
+    EXPECT_EQ(s.Drawn(), (Points{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}));
+    EXPECT_EQ(s.canvas.Pixel(3, 1), clSkyBlue);
+    EXPECT_EQ(s.canvas.PenPos(), QPoint(3, 2));
+
+    s.canvas.PolylineTo({});
+    EXPECT_EQ(s.canvas.PenPos(), QPoint(3, 2));
+    s.canvas.Pen.Style = platform::psClear;
+    const std::vector<QPoint> hidden{{7, 2}, {7, 5}};
+    s.canvas.PolylineTo(hidden);
+    EXPECT_EQ(s.Drawn().size(), 5u);
+    EXPECT_EQ(s.canvas.PenPos(), QPoint(7, 5));
+
+    const std::vector<QPoint> zigzag{
+        {50, 300},          {120, -2000000000}, {121, 5},   {INT_MAX, 7},
+        {INT_MIN, INT_MIN}, {599, 399},         {599, 399}, {0, 200}};
+    Surface polyline;
+    Surface lines;
+    polyline.canvas.MoveTo(-40, 100);
+    lines.canvas.MoveTo(-40, 100);
+    polyline.canvas.PolylineTo(zigzag);
+    for (const QPoint& point : zigzag)
+        lines.canvas.LineTo(point.x(), point.y());
+    EXPECT_GT(lines.Drawn().size(), 1000u);
+    EXPECT_TRUE(polyline.image == lines.image);
+    EXPECT_EQ(polyline.canvas.PenPos(), QPoint(0, 200));
+}
+
 // Far ends: only the part on the surface is walked, with the pixels the
 // whole line has there.
 TEST(CanvasTest, LinesWithFarEndsDrawExactlyTheirVisiblePixels) {

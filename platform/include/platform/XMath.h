@@ -95,7 +95,11 @@ inline std::int64_t Trunc64(Extended x) {
 inline std::int64_t Round64(Extended x) {
     if (!FitsInt64(x)) [[unlikely]]
         RaiseFloatFault(FloatFault::InvalidOperation);
-    return std::llrint(x);  // the default rounding mode is to nearest, ties to even
+    // The x87 unit's store, in its default rounding mode (to nearest, ties
+    // to even): what llrintl does, without a call for each value.
+    std::int64_t rounded;
+    asm("fistpll %0" : "=m"(rounded) : "t"(x) : "st");
+    return rounded;
 }
 
 }  // namespace platform
