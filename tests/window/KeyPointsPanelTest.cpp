@@ -203,7 +203,8 @@ TEST_F(KeyPointsPanelTest, AStoppedDrawingIsMeasuredOverTheSamplesItDrew) {
         if (!window_.Drawing())
             return;
         offWhileDrawing = !Panel().Open()->isEnabled() && !Table().isEnabled();
-        if (++ticks == 3)  // some runs of samples drawn
+        // Some runs of samples drawn, however long the first one takes.
+        if (window_.Session->Progress().Drawn() > 0 && ++ticks == 3)
             window_.Session->Stop();
     });
     stopper.start(20);
