@@ -70,23 +70,39 @@ int ThreadsOf(const CurvePacing& pacing) {
 // Places the evaluated samples of a run in their order, raising at each
 // sample what the curve's steps raise there: a fault of taking the sample
 // before its evaluation, then one of its evaluation, then (in `place`) one
-// of its row.
+// of its row. sampleReached is the sample a fault was raised at, else the
+// run's last.
 template <class Place>
 void PlaceRun(const CurveSamples& samples, const SampleValues& run, std::int64_t end,
               const CurveRows& rows, WorkingValues& values, std::int64_t& sampleReached,
               const Place& place) {
-    for (std::int64_t k = run.first; k < end; ++k) {
-        sampleReached = k;
-        if (k == samples.Taken()) {
-            values.decadeBase = samples.SamplingFault()->decadeBase;
-            platform::RaiseFloatFault(samples.SamplingFault()->fault);
+    const std::int64_t evaluatedEnd = run.first + static_cast<std::int64_t>(run.values.size());
+    const std::int64_t placeable = std::min({end, samples.Taken(), evaluatedEnd});
+    std::int64_t k = run.first;
+    try {
+        // A decade at a time, under its base.
+        while (k < placeable) {
+            values.decadeBase = samples.DecadeBaseOf(k);
+            const std::int64_t decadeEnd =
+                std::min(placeable, (k / CurveSamples::kPerDecade + 1) * CurveSamples::kPerDecade);
+            for (; k < decadeEnd; ++k)
+                place(samples[k], run.values[static_cast<std::size_t>(k - run.first)], rows);
         }
-        values.decadeBase = samples.DecadeBaseOf(k);
-        const auto index = static_cast<std::size_t>(k - run.first);
-        if (index == run.values.size())
-            std::rethrow_exception(run.fault);
-        place(samples[k], run.values[index], rows);
+    } catch (...) {
+        sampleReached = k;
+        throw;
     }
+    if (k == end) {
+        sampleReached = end - 1;
+        return;
+    }
+    sampleReached = k;
+    if (k == samples.Taken()) {
+        values.decadeBase = samples.SamplingFault()->decadeBase;
+        platform::RaiseFloatFault(samples.SamplingFault()->fault);
+    }
+    values.decadeBase = samples.DecadeBaseOf(k);
+    std::rethrow_exception(run.fault);
 }
 
 // The curve's three steps, once its scale is computed: the table of
@@ -169,9 +185,12 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
                const CurvePacing& pacing) {
     sampleReached = 0;
     ComputeScale(size.width(), settings.decades, values);
-    canvas.MoveTo(0, size.height() / 2);
+    QPoint last(0, size.height() / 2);
+    canvas.MoveTo(last.x(), last.y());
     // Each run's points go to the canvas in one call, before the next run is
-    // awaited; those placed before a fault, as it leaves.
+    // awaited; those placed before a fault, as it leaves. A point on the
+    // pixel of the one before would draw a line of no length: it is left
+    // out.
     std::vector<QPoint> points;
     points.reserve(kEvaluationRun);
     const auto draw = [&] {
@@ -182,7 +201,11 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
         FollowCurve(
             size, settings, framedFormula, formulaError, sampleLimit, values, sampleReached, pacing,
             [&](const CurveSample& sample, double value, const CurveRows& rows) {
-                points.emplace_back(sample.column, rows.RowOf(value));
+                const QPoint point(sample.column, rows.RowOf(value));
+                if (point != last) {
+                    points.push_back(point);
+                    last = point;
+                }
             },
             draw);
     } catch (...) {

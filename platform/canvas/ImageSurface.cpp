@@ -190,8 +190,19 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
 
 void ImageSurface::Polyline(QPoint from, std::span<const QPoint> to, TColor color) {
     const PixelWriter writer(image_, color);
+    const QSize size = image_.size();
     for (const QPoint& point : to) {
-        WalkLine(writer, image_.size(), from.x(), from.y(), point.x(), point.y());
+        const std::int64_t dx = std::int64_t{point.x()} - from.x();
+        const std::int64_t dy = std::int64_t{point.y()} - from.y();
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+            // A line of one step, as a curve's samples mostly make: its
+            // start pixel alone; one of no length draws nothing.
+            if ((dx != 0 || dy != 0) && from.x() >= 0 && from.x() < size.width() && from.y() >= 0 &&
+                from.y() < size.height())
+                writer.Put(from.x(), from.y());
+        } else {
+            WalkLine(writer, size, from.x(), from.y(), point.x(), point.y());
+        }
         from = point;
     }
 }

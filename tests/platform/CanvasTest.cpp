@@ -148,9 +148,17 @@ TEST(CanvasTest, PolylineToDrawsWhatALineToEachPointDraws) {
     EXPECT_EQ(s.Drawn().size(), 5u);
     EXPECT_EQ(s.canvas.PenPos(), QPoint(7, 5));
 
-    const std::vector<QPoint> zigzag{
-        {50, 300},          {120, -2000000000}, {121, 5},   {INT_MAX, 7},
-        {INT_MIN, INT_MIN}, {599, 399},         {599, 399}, {0, 200}};
+    std::vector<QPoint> zigzag{{50, 300},          {120, -2000000000}, {121, 5},   {INT_MAX, 7},
+                               {INT_MIN, INT_MIN}, {599, 399},         {599, 399}, {0, 200}};
+    // Then steps of one pixel every way, out from two corners and back.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(599, 399)}) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                zigzag.push_back(corner);
+                zigzag.push_back(corner + QPoint(dx, dy));
+            }
+        }
+    }
     Surface polyline;
     Surface lines;
     polyline.canvas.MoveTo(-40, 100);
@@ -160,7 +168,7 @@ TEST(CanvasTest, PolylineToDrawsWhatALineToEachPointDraws) {
         lines.canvas.LineTo(point.x(), point.y());
     EXPECT_GT(lines.Drawn().size(), 1000u);
     EXPECT_TRUE(polyline.image == lines.image);
-    EXPECT_EQ(polyline.canvas.PenPos(), QPoint(0, 200));
+    EXPECT_EQ(polyline.canvas.PenPos(), QPoint(600, 400));
 }
 
 // Far ends: only the part on the surface is walked, with the pixels the
