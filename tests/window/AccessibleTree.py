@@ -59,6 +59,11 @@ def tree(name, path, depth=0):
     return rows
 
 
+def said(rows):
+    """What a screen reader says of the rows, without the objects' addresses."""
+    return [row[:5] for row in rows]
+
+
 def show(rows):
     for row in rows:
         print("\t".join(str(field).replace("\t", " ").replace("\n", " ") for field in row[:5]))
@@ -94,9 +99,18 @@ while steps:
         steps = steps[3:]
     else:
         sys.exit("unknown step %r" % steps[0])
-    before = [row[:5] for row in rows]
+    before = said(rows)
     deadline = time.monotonic() + WAIT_SECONDS
-    while [row[:5] for row in rows] == before and time.monotonic() < deadline:
+    while said(rows) == before and time.monotonic() < deadline:
         time.sleep(0.1)
         rows = tree(*root)
+    # A step may change the tree more than once (a drawing shows its
+    # progress while the window answers): the tree is shown once it holds
+    # still.
+    while time.monotonic() < deadline:
+        time.sleep(0.3)
+        settled = tree(*root)
+        if said(settled) == said(rows):
+            break
+        rows = settled
     show(rows)
