@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -190,12 +191,12 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
     // Each run's points go to the canvas in one call, before the next run is
     // awaited; those placed before a fault, as it leaves. A point on the
     // pixel of the one before would draw a line of no length: it is left
-    // out.
-    std::vector<QPoint> points;
-    points.reserve(kEvaluationRun);
+    // out. A run has kEvaluationRun samples at most.
+    std::array<QPoint, kEvaluationRun> points;
+    std::size_t pointCount = 0;
     const auto draw = [&] {
-        canvas.PolylineTo(points);
-        points.clear();
+        canvas.PolylineTo({points.data(), pointCount});
+        pointCount = 0;
     };
     try {
         FollowCurve(
@@ -203,7 +204,7 @@ void PlotCurve(platform::TCanvas& canvas, QSize size, const PlotSettings& settin
             [&](const CurveSample& sample, double value, const CurveRows& rows) {
                 const QPoint point(sample.column, rows.RowOf(value));
                 if (point != last) {
-                    points.push_back(point);
+                    points[pointCount++] = point;
                     last = point;
                 }
             },

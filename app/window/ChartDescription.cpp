@@ -26,12 +26,24 @@ const QString& ChartDescription::SummaryText() {
     return summary_->text;
 }
 
+namespace {
+
+// Each description set is announced to assistive technology, whose
+// interface for the widget is looked up to do so: a description is set only
+// when it changes.
+void Describe(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
+}
+
+}  // namespace
+
 void ChartDescription::Update() {
     // The reading's two lines read as one sentence.
     const QString reading = label_->text().replace('\n', QStringLiteral("; "));
-    label_->setAccessibleDescription(reading);
+    Describe(*label_, reading);
     QString description = SummaryText();
     if (readout_.Pinned() && !reading.isEmpty())
         description += ' ' + QString::fromUtf8(kPinnedReading).arg(reading);
-    chart_->setAccessibleDescription(description);
+    Describe(*chart_, description);
 }
