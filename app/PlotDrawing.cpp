@@ -51,8 +51,10 @@ void DrawLogGrid(std::int32_t decades, double startDecade) {
     static KeptGrid kept;
     WindowWorkingValues working;
     platform::TPaintBox& box = *FrmPianoCart->PntPianoCart;
-    kept.Draw(box.Canvas(), box.Image(), PlotSize(), WindowSettings(decades, startDecade),
-              working.values);
+    platform::TCanvas& canvas = box.Canvas();
+    const platform::TPaintBox::TrackedImage tracked = box.Tracked();
+    kept.Draw(canvas, tracked.image, &tracked.drawn, PlotSize(),
+              WindowSettings(decades, startDecade), working.values);
 }
 
 // Paced by the window's drawing session: evaluated ahead on its workers

@@ -328,7 +328,7 @@ void TFrmPianoCart::BtnDisegnaClick() {
         // The grid's first step fills the plot's area: erasing first changes
         // a pixel only where that area is not the whole paint box.
         platform::TPaintBox& box = *FrmPianoCart->PntPianoCart;
-        if (box.Image().size() != QSize(PlotWidth, PlotHeight))
+        if (QSize(box.Width(), box.Height()) != QSize(PlotWidth, PlotHeight))
             box.Repaint();
         DrawLogGrid(DecadeCount, StartDecade);
         PlotCurve(DecadeCount, StartDecade);

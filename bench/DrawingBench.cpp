@@ -100,7 +100,7 @@ void Enter(const Workload& workload) {
 double Disegna(double (*clock)() = ProcessSeconds) {
     const double start = clock();
     FrmPianoCart->BtnDisegnaClick();
-    benchmark::DoNotOptimize(FrmPianoCart->PntPianoCart->Image().constBits());
+    benchmark::ClobberMemory();
     return clock() - start;
 }
 

@@ -6,9 +6,11 @@
 
 #include <QFont>
 #include <QImage>
+#include <cstdint>
 #include <optional>
 
 #include "canvas/Canvas.h"
+#include "canvas/DrawnRows.h"
 #include "chart/ChartDrawing.h"
 #include "chart/PlotSettings.h"
 
@@ -18,9 +20,10 @@ class KeptGrid {
     // canvas over `image`: the same pixels, working values and canvas state
     // (pen, position) as DrawLogGrid leaves, and the same fault. A grid over
     // part of the image, or one whose labels someone observes, is drawn as
-    // it always is.
-    void Draw(platform::TCanvas& canvas, QImage& image, QSize size, const PlotSettings& settings,
-              WorkingValues& values);
+    // it always is. `drawn`, when given, tells what was drawn on the image
+    // since it last held this grid: only that is copied back.
+    void Draw(platform::TCanvas& canvas, QImage& image, platform::DrawnRows* drawn, QSize size,
+              const PlotSettings& settings, WorkingValues& values);
 
   private:
     // What a grid's outcome depends on besides the settings: the canvas as
@@ -44,7 +47,12 @@ class KeptGrid {
         QPoint penPos;
     };
 
+    // Copies the kept grid over the image, or over what was drawn on it
+    // since it held the grid.
+    void CopyBack(QImage& image, const platform::DrawnRows* drawn) const;
+
     std::optional<Inputs> inputs_;
     Outcome outcome_;
     QImage image_;
+    std::uint64_t copy_ = 0;  // which grid image_ holds, unique in the program
 };

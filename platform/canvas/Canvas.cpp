@@ -18,7 +18,8 @@ TColor FromQRgb(QRgb rgb) {
            static_cast<TColor>(qBlue(rgb)) << 16;
 }
 
-TCanvas::TCanvas(QImage& surface) : surface_(std::make_unique<ImageSurface>(surface)) {}
+TCanvas::TCanvas(QImage& surface, DrawnRows* drawn)
+    : surface_(std::make_unique<ImageSurface>(surface, drawn)) {}
 
 TCanvas::TCanvas(QPainter& painter, QSize size)
     : surface_(std::make_unique<PainterSurface>(painter, size)) {}

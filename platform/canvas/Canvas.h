@@ -51,11 +51,13 @@ struct TextOutCall {
 };
 
 class CanvasSurface;
+class DrawnRows;
 
 class TCanvas {
   public:
-    // Sets the pixels of `surface`, whatever size it has when drawn on.
-    explicit TCanvas(QImage& surface);
+    // Sets the pixels of `surface`, whatever size it has when drawn on, and
+    // tells `drawn`, when given, where.
+    explicit TCanvas(QImage& surface, DrawnRows* drawn = nullptr);
     // Draws through an active `painter` on an area of `size` pixels, one
     // painter unit to a pixel: each line runs between the centres of the
     // pixels it would join, each label stands where its pixels would.

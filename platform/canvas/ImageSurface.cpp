@@ -26,17 +26,21 @@ Span Clip(std::int64_t lo, std::int64_t hi, int size) {
 }
 
 // Writes one opaque colour to pixels on the surface: straight into the bits
-// of a 32-bit image, through setPixel for any other format. One is made per
-// drawing operation, so the image is detached and looked up once.
+// of a 32-bit image, through setPixel for any other format; tells `drawn`,
+// when given, where. One is made per drawing operation, so the image is
+// detached and looked up once.
 class PixelWriter {
   public:
-    PixelWriter(QImage& image, TColor color)
+    PixelWriter(QImage& image, TColor color, DrawnRows* drawn)
         : image_(image),
           rgb_(ToQRgb(color)),
           bits_(Is32Bit(image.format()) ? image.bits() : nullptr),
-          bytesPerLine_(image.bytesPerLine()) {}
+          bytesPerLine_(image.bytesPerLine()),
+          drawn_(drawn) {}
 
     void Put(std::int64_t x, std::int64_t y) const {
+        if (drawn_)
+            drawn_->Pixel(x, y);
         if (bits_)
             Row(y)[x] = rgb_;
         else
@@ -46,10 +50,12 @@ class PixelWriter {
     // Pixels x1 .. x2 - 1 of rows y1 .. y2 - 1. Rows of some width are
     // copied from the first, which is quicker than filling each.
     void PutBox(std::int64_t x1, std::int64_t x2, std::int64_t y1, std::int64_t y2) const {
+        if (drawn_)
+            drawn_->Box(x1, x2, y1, y2);
         if (!bits_) {
             for (std::int64_t y = y1; y < y2; ++y)
                 for (std::int64_t x = x1; x < x2; ++x)
-                    Put(x, y);
+                    image_.setPixel(static_cast<int>(x), static_cast<int>(y), rgb_);
             return;
         }
         constexpr std::int64_t kCopiedWidth = 16;
@@ -76,6 +82,7 @@ class PixelWriter {
     QRgb rgb_;
     uchar* bits_;
     qsizetype bytesPerLine_;
+    DrawnRows* drawn_;
 };
 
 }  // namespace
@@ -86,7 +93,7 @@ void ImageSurface::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
     const Span ys = Clip(y1, y2, image_.height());
     if (xs.Empty() || ys.Empty())
         return;
-    PixelWriter(image_, color).PutBox(xs.lo, xs.hi, ys.lo, ys.hi);
+    PixelWriter(image_, color, drawn_).PutBox(xs.lo, xs.hi, ys.lo, ys.hi);
 }
 
 void ImageSurface::Rectangle(int x1, int y1, int x2, int y2, TColor fill,
@@ -185,11 +192,11 @@ void WalkLine(const PixelWriter& writer, QSize size, int x1, int y1, int x2, int
 }  // namespace
 
 void ImageSurface::Line(int x1, int y1, int x2, int y2, TColor color) {
-    WalkLine(PixelWriter(image_, color), image_.size(), x1, y1, x2, y2);
+    WalkLine(PixelWriter(image_, color, drawn_), image_.size(), x1, y1, x2, y2);
 }
 
 void ImageSurface::Polyline(QPoint from, std::span<const QPoint> to, TColor color) {
-    const PixelWriter writer(image_, color);
+    const PixelWriter writer(image_, color, drawn_);
     const QSize size = image_.size();
     for (const QPoint& point : to) {
         const std::int64_t dx = std::int64_t{point.x()} - from.x();
@@ -212,6 +219,9 @@ void ImageSurface::Text(int x, int y, const QString& text, const QFont& font, TC
     if (!box.Meets(image_.size()))
         return;
     FillRect(box.x, box.y, box.x + box.width, box.y + box.height, background);
+    // A glyph may reach beyond its box.
+    if (drawn_)
+        drawn_->All();
     QPainter painter(&image_);
     WriteText(painter, box, text, font);
 }
@@ -224,7 +234,7 @@ TColor ImageSurface::Pixel(int x, int y) const {
 
 void ImageSurface::SetPixel(int x, int y, TColor color) {
     if (image_.valid(x, y))
-        PixelWriter(image_, color).Put(x, y);
+        PixelWriter(image_, color, drawn_).Put(x, y);
 }
 
 }  // namespace platform

@@ -5,12 +5,15 @@
 #include <QImage>
 
 #include "canvas/CanvasSurface.h"
+#include "canvas/DrawnRows.h"
 
 namespace platform {
 
 class ImageSurface final : public CanvasSurface {
   public:
-    explicit ImageSurface(QImage& image) : image_(image) {}
+    // Tells `drawn`, when given, of every pixel it sets.
+    explicit ImageSurface(QImage& image, DrawnRows* drawn = nullptr)
+        : image_(image), drawn_(drawn) {}
 
     QSize Size() const override { return image_.size(); }
     void Rectangle(int x1, int y1, int x2, int y2, TColor fill,
@@ -27,6 +30,7 @@ class ImageSurface final : public CanvasSurface {
     void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, TColor color);
 
     QImage& image_;
+    DrawnRows* drawn_;
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 
 TPaintBox::TPaintBox(QWidget* parent)
-    : QWidget(parent), canvas_(image_), imageRatio_(devicePixelRatio()) {
+    : QWidget(parent), canvas_(image_, &drawn_), imageRatio_(devicePixelRatio()) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers the whole widget
 }
 
@@ -36,12 +36,20 @@ TCanvas& TPaintBox::Canvas() {
 QImage& TPaintBox::Image() {
     FitImage();
     update();
+    drawn_.All();
     return image_;
+}
+
+TPaintBox::TrackedImage TPaintBox::Tracked() {
+    FitImage();
+    update();
+    return {image_, drawn_};
 }
 
 void TPaintBox::Repaint() {
     FitImage();
     image_.fill(palette().color(QPalette::Button));
+    drawn_.All();
     update();
 }
 
@@ -58,6 +66,7 @@ void TPaintBox::FitImage() {
     // paintEvent maps it onto the widget's logical rectangle, one image pixel
     // to one screen pixel.
     image_ = QImage(deviceSize, QImage::Format_RGB32);
+    drawn_.All();
     image_.fill(palette().color(QPalette::Button));
     canvas_.Font = CanvasFont(font(), ratio);
     if (densityChanged && OnDensityChange)

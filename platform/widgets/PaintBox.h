@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "canvas/Canvas.h"
+#include "canvas/DrawnRows.h"
 
 namespace platform {
 
@@ -28,6 +29,14 @@ class TPaintBox : public QWidget {
     // widget's font scaled to device pixels.
     TCanvas& Canvas();
     QImage& Image();
+    // The image with what the canvas has drawn on it since a mark, for a
+    // hand that writes the image itself and keeps the record true; taking
+    // Image() counts as drawing all of it.
+    struct TrackedImage {
+        QImage& image;
+        DrawnRows& drawn;
+    };
+    TrackedImage Tracked();
 
     // Erases the drawing to the window's face colour at once.
     void Repaint();
@@ -56,6 +65,7 @@ class TPaintBox : public QWidget {
     void FitImage();
 
     QImage image_;
+    DrawnRows drawn_;
     TCanvas canvas_;
     qreal testRatio_ = 0;
     qreal imageRatio_;  // the density the image was made for

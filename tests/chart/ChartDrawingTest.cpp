@@ -20,6 +20,7 @@
 #include "PlotDrawing.h"
 #include "TextRecorder.h"
 #include "UVarnek.h"
+#include "canvas/DrawnRows.h"
 #include "chart/ChartDrawing.h"
 #include "chart/KeptGrid.h"
 #include "fcalcd.h"
@@ -375,7 +376,7 @@ TEST_F(ChartDrawingTest, AKeptGridIsCopiedOnlyWhereItWouldComeOutTheSame) {
         prepare(image, canvas);
         WorkingValues values{-1, -1, -1, -1, -1};
         const std::string fault =
-            FaultOf([&] { kept.Draw(canvas, image, scene.size, scene.settings, values); });
+            FaultOf([&] { kept.Draw(canvas, image, nullptr, scene.size, scene.settings, values); });
 
         QImage anew;
         TCanvas reference(anew);
@@ -390,6 +391,79 @@ TEST_F(ChartDrawingTest, AKeptGridIsCopiedOnlyWhereItWouldComeOutTheSame) {
         EXPECT_EQ(canvas.Pen, reference.Pen) << step.what;
         EXPECT_EQ(canvas.PenPos(), reference.PenPos()) << step.what;
     }
+}
+
+// A kept grid told what was drawn since the image held it copies back only
+// that: after curves, lines, pixels and boxes drawn through a tracked
+// canvas, after a label (which may reach beyond its box), after the image
+// was written by a hand that does not tell, and after the kept grid changed
+// for another image, the grid is the one drawn anew.
+TEST_F(ChartDrawingTest, AKeptGridCopiesBackWhatWasDrawnSinceTheImageHeldIt) {
+    const PlotSettings settings{3, 0.5, 10, 2.5};
+    const PlotSettings other{4, 0.5, 10, 2.5};
+    const std::string resonance = FramedText(kResonance);
+    const auto fresh = [&](const PlotSettings& grid) {
+        QImage anew(kPlotSize, QImage::Format_RGB32);
+        TCanvas canvas(anew);
+        canvas.Font = WindowCanvasFont();
+        WorkingValues values;
+        DrawLogGrid(canvas, kPlotSize, grid, values);
+        return anew;
+    };
+    const QImage expected = fresh(settings);
+
+    KeptGrid kept;
+    QImage image(kPlotSize, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    platform::DrawnRows drawn;
+    TCanvas canvas(image, &drawn);
+    canvas.Font = WindowCanvasFont();
+    QImage secondImage(kPlotSize, QImage::Format_RGB32);
+    platform::DrawnRows secondDrawn;
+    TCanvas second(secondImage, &secondDrawn);
+    second.Font = WindowCanvasFont();
+    const auto grid = [&](TCanvas& on, QImage& onImage, platform::DrawnRows& onDrawn,
+                          const PlotSettings& gridSettings) {
+        WorkingValues values;
+        on.Pen = {};
+        kept.Draw(on, onImage, &onDrawn, kPlotSize, gridSettings, values);
+    };
+    grid(canvas, image, drawn, settings);
+    ASSERT_TRUE(image == expected);
+
+    const std::function<void()> drawings[] = {
+        [&] {
+            WorkingValues values;
+            std::int64_t reached = 0;
+            PlotCurve(canvas, kPlotSize, settings, resonance, 0, -1, values, reached);
+        },
+        [&] {
+            canvas.Pen.Color = 0x0000FF;
+            canvas.MoveTo(-50, 390);
+            canvas.LineTo(700, 3);
+            canvas.SetPixel(599, 399, 0x00FF00);
+            canvas.Rectangle(100, 100, 130, 160);
+        },
+        [&] { canvas.TextOut(595, 150, "0,000123"); },
+        [&] {
+            image.setPixel(300, 7, qRgb(0, 0, 255));
+            drawn.All();
+        },
+    };
+    for (std::size_t i = 0; i < std::size(drawings); ++i) {
+        drawings[i]();
+        ASSERT_FALSE(image == expected) << i;
+        grid(canvas, image, drawn, settings);
+        EXPECT_TRUE(image == expected) << i;
+    }
+
+    // The kept grid changed for another image, and this one asks for it:
+    // it never held that grid.
+    grid(second, secondImage, secondDrawn, other);
+    ASSERT_TRUE(secondImage == fresh(other));
+    drawings[0]();
+    grid(canvas, image, drawn, other);
+    EXPECT_TRUE(image == fresh(other));
 }
 
 // What the SVG of a drawing holds, read back.

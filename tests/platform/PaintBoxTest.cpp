@@ -74,6 +74,34 @@ class PaintBoxTest : public QObject {
                 QCOMPARE(image.pixel(x, y), face);
     }
 
+    // What the canvas draws is told; the image taken, erased or made anew
+    // counts as drawn all over.
+    void theImageKeepsTrackOfWhatIsDrawnOnIt() {
+        constexpr std::uint64_t kCopy = 7;
+        const auto mark = [this] {
+            const platform::TPaintBox::TrackedImage tracked = box_->Tracked();
+            tracked.drawn.Mark(tracked.image.height(), kCopy);
+            return &tracked.drawn;
+        };
+        const platform::DrawnRows* drawn = mark();
+        box_->Canvas().SetPixel(4, 3, platform::clBlack);
+        QVERIFY(!drawn->AllSince(kCopy));
+        QCOMPARE(drawn->Row(3).lo, 4);
+        QCOMPARE(drawn->Row(3).hi, 5);
+        QVERIFY(drawn->Row(2).Empty());
+
+        box_->Image();
+        QVERIFY(drawn->AllSince(kCopy));
+        mark();
+        box_->Repaint();
+        QVERIFY(drawn->AllSince(kCopy));
+        mark();
+        box_->resize(box_->size() + QSize(1, 0));
+        box_->Canvas();
+        QVERIFY(drawn->AllSince(kCopy));
+        box_->resize(box_->size() - QSize(1, 0));
+    }
+
     // The screen shows the image pixel for pixel, and still does after the
     // window was hidden and shown again.
     void screenShowsTheDrawingOneToOneAndKeepsIt() {
