@@ -31,7 +31,7 @@ void CurveSamples::TakeDecades(std::int32_t first, std::int32_t end, double star
                 const double x = StoreDouble(base + (base * 10 * i) / 1000);
                 const std::int32_t column =
                     ColumnOf(platform::Divide(x, startDecade), pixelsPerLnUnit);
-                samples_[static_cast<std::size_t>(k)] = {x, column};
+                samples_[k] = {x, column};
             } catch (const platform::FloatingPointError& e) {
                 fault = SampleFault{k, Fault{e.fault(), static_cast<double>(base)}};
                 return;
@@ -62,7 +62,8 @@ CurveSamples::CurveSamples(std::int32_t decades, double startDecade, std::int32_
     }
 
     const auto withBases = static_cast<std::int32_t>(decadeBases_.size());
-    samples_.resize(static_cast<std::size_t>(std::int64_t{withBases} * kPerDecade));
+    taken_ = std::int64_t{withBases} * kPerDecade;
+    samples_ = std::make_unique_for_overwrite<CurveSample[]>(static_cast<std::size_t>(taken_));
     const int shares = std::clamp(withBases / kDecadesWorthSharing, 1, std::max(threads, 1));
     std::vector<std::optional<SampleFault>> faults(static_cast<std::size_t>(shares));
     {
@@ -81,7 +82,7 @@ CurveSamples::CurveSamples(std::int32_t decades, double startDecade, std::int32_
     fault_ = baseFault;
     for (const auto& fault : faults) {
         if (fault) {
-            samples_.resize(static_cast<std::size_t>(fault->sample));
+            taken_ = fault->sample;
             fault_ = fault->fault;
             break;
         }

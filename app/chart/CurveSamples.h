@@ -37,7 +37,7 @@ class CurveSamples {
     std::int64_t Total() const { return total_; }
     // Samples [0, Taken()) are in the table; when Taken() < Total(), taking
     // sample Taken() raises Fault().
-    std::int64_t Taken() const { return static_cast<std::int64_t>(samples_.size()); }
+    std::int64_t Taken() const { return taken_; }
     const CurveSample& operator[](std::int64_t k) const { return samples_[k]; }
     // The decade base (startDecade x 10^b) while sample k of decade b is drawn.
     double DecadeBaseOf(std::int64_t k) const { return decadeBases_[k / kPerDecade]; }
@@ -52,7 +52,10 @@ class CurveSamples {
                      std::int32_t pixelsPerLnUnit, std::optional<SampleFault>& fault);
 
     std::int64_t total_ = 0;
-    std::vector<CurveSample> samples_;
+    // Left unwritten until the threads that take the samples write them, so
+    // that the memory is touched first by them, side by side.
+    std::unique_ptr<CurveSample[]> samples_;
+    std::int64_t taken_ = 0;
     std::vector<double> decadeBases_;
     std::optional<Fault> fault_;
 };
