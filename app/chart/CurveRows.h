@@ -46,7 +46,7 @@ class CurveRows {
 
     // Half of t. Any half beyond 2^40 puts the row past the 32-bit range
     // either way, so it is held there. Halving a double is exact but for a
-    // subnormal t, whose half rounds to 0 all the same.
+    // subnormal t, whose row is the middle one all the same.
     static double HalfOf(double t) {
         constexpr double kFarBeyondAnyRow = 0x1p40;
         return std::clamp(t / 2, -kFarBeyondAnyRow, kFarBeyondAnyRow);
