@@ -53,9 +53,9 @@ class CurveWatcher {
 // is drawn; with workers, the drawing's thread evaluates beside them whenever
 // it has caught up) and the watcher that may stop it. With
 // kWorkersWhenTheyPay the first run of samples is evaluated on the drawing's
-// thread; when it shows that the curve's evaluations take workersPayFrom or
-// more, one worker per other core joins the drawing's thread, otherwise it
-// evaluates them alone.
+// thread; when its first samples show that the curve's evaluations take
+// workersPayFrom or more, one worker per other core joins the drawing's
+// thread at once, otherwise it evaluates them alone.
 struct CurvePacing {
     static constexpr int kWorkersWhenTheyPay = -1;
     int workers = 0;

@@ -57,20 +57,39 @@ void CurveRuns::StartWorkers(int workers) {
     }
 }
 
+// The time of the first question's samples, or of the whole first run when
+// it is shorter, over all of the curve's samples decides; the workers start
+// at once, while the drawing's thread ends the first run.
 const SampleValues* CurveRuns::FirstRunDeciding(const std::function<bool()>& goOn) {
     deciding_ = false;
-    const auto start = std::chrono::steady_clock::now();
-    if (!Evaluate(0, values_.front(), goOn))
-        return nullptr;
-    const auto firstRun = std::chrono::steady_clock::now() - start;
-    // A fault ends the curve in its first run: nothing is left to share.
-    // The drawing's thread evaluates beside the workers, so one core less
-    // is given to them.
+    // The drawing's thread evaluates beside the workers, so one core less is
+    // given to them.
     const int otherCores = QThread::idealThreadCount() - 1;
-    if (!values_.front().fault && firstRun * runCount_ >= workersPayFrom_ && otherCores > 0) {
-        nextRun_ = 1;
-        StartWorkers(otherCores);
-    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto decide = [&](std::int64_t samplesTimed) {
+        const auto timed = std::chrono::steady_clock::now() - start;
+        if (otherCores > 0 && timed * (runCount_ * runLength_) >= workersPayFrom_ * samplesTimed) {
+            nextRun_ = 1;
+            StartWorkers(otherCores);
+        }
+    };
+    // goOn is asked before the first sample and after each question's
+    // samples.
+    int asked = 0;
+    const auto decideThenGoOn = [&] {
+        if (++asked == 2)
+            decide(kSamplesBetweenQuestions);
+        return goOn();
+    };
+    SampleValues first;
+    if (!Evaluate(0, first, decideThenGoOn))
+        return nullptr;
+    // A fault that ends the curve in a short first run leaves nothing to
+    // share.
+    if (asked < 2 && !first.fault)
+        decide(std::max<std::int64_t>(1, static_cast<std::int64_t>(first.values.size())));
+    const std::lock_guard lock(mutex_);
+    values_.front() = std::move(first);
     return &values_.front();
 }
 

@@ -34,8 +34,8 @@ class CurveRuns {
     // workers each run is evaluated when it is asked for. With workers
     // CurvePacing::kWorkersWhenTheyPay, the first run is evaluated when it is
     // asked for, and the rest by the drawing's thread and one worker per
-    // other core when that run's time over all the runs comes to
-    // workersPayFrom or more.
+    // other core when the time of its first samples over all of the samples
+    // comes to workersPayFrom or more: the workers start then.
     CurveRuns(const std::string& framedFormula, std::uint8_t formulaError,
               const CurveSamples& samples, std::int64_t end, std::int64_t runLength, int workers,
               std::chrono::microseconds workersPayFrom = {});
@@ -59,8 +59,8 @@ class CurveRuns {
   private:
     // Starts `workers` threads that evaluate the runs from nextRun_ on.
     void StartWorkers(int workers);
-    // The first run, on the drawing's thread, timed to decide whether the
-    // workers take the rest.
+    // The first run, on the drawing's thread, its first samples timed to
+    // decide whether the workers take the rest.
     const SampleValues* FirstRunDeciding(const std::function<bool()>& goOn);
     void Work();
     // Whether the next run not yet taken is near enough to the drawing to be
