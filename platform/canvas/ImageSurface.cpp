@@ -124,6 +124,13 @@ namespace {
 void WalkLine(const PixelWriter& writer, QSize size, int x1, int y1, int x2, int y2) {
     const std::int64_t dx = std::int64_t{x2} - x1;
     const std::int64_t dy = std::int64_t{y2} - y1;
+    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+        // A line of one step, as a curve's samples mostly make: its start
+        // pixel alone; one of no length draws nothing.
+        if ((dx != 0 || dy != 0) && x1 >= 0 && x1 < size.width() && y1 >= 0 && y1 < size.height())
+            writer.Put(x1, y1);
+        return;
+    }
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t dMajor = xMajor ? dx : dy;
     const std::int64_t dMinor = xMajor ? dy : dx;
@@ -199,17 +206,7 @@ void ImageSurface::Polyline(QPoint from, std::span<const QPoint> to, TColor colo
     const PixelWriter writer(image_, color, drawn_);
     const QSize size = image_.size();
     for (const QPoint& point : to) {
-        const std::int64_t dx = std::int64_t{point.x()} - from.x();
-        const std::int64_t dy = std::int64_t{point.y()} - from.y();
-        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-            // A line of one step, as a curve's samples mostly make: its
-            // start pixel alone; one of no length draws nothing.
-            if ((dx != 0 || dy != 0) && from.x() >= 0 && from.x() < size.width() && from.y() >= 0 &&
-                from.y() < size.height())
-                writer.Put(from.x(), from.y());
-        } else {
-            WalkLine(writer, size, from.x(), from.y(), point.x(), point.y());
-        }
+        WalkLine(writer, size, from.x(), from.y(), point.x(), point.y());
         from = point;
     }
 }

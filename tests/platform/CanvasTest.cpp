@@ -171,6 +171,26 @@ TEST(CanvasTest, PolylineToDrawsWhatALineToEachPointDraws) {
     EXPECT_EQ(polyline.canvas.PenPos(), QPoint(600, 400));
 }
 
+// A line of one step leaves out its end point: it sets its start pixel
+// alone, and nothing when that lies off the surface. Every direction, from
+// inside, from the corners and from just outside them.
+TEST(CanvasTest, AOneStepLineSetsItsStartPixelAlone) {
+    for (const QPoint start : {QPoint(300, 200), QPoint(0, 0), QPoint(599, 399), QPoint(-1, -1),
+                               QPoint(600, 400), QPoint(-1, 200), QPoint(300, 400)}) {
+        const bool onSurface = QRect(0, 0, 600, 400).contains(start);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                Points expected;
+                if (onSurface && (dx != 0 || dy != 0))
+                    expected.insert({start.x(), start.y()});
+                EXPECT_EQ(Surface().Line(start.x(), start.y(), start.x() + dx, start.y() + dy),
+                          expected)
+                    << start.x() << "," << start.y() << " by " << dx << "," << dy;
+            }
+        }
+    }
+}
+
 // Far ends: only the part on the surface is walked, with the pixels the
 // whole line has there.
 TEST(CanvasTest, LinesWithFarEndsDrawExactlyTheirVisiblePixels) {
